@@ -1,4 +1,5 @@
 #include "platform/App.h"
+#include "platform/PromptKeys.h"
 
 #include <QApplication>
 #include <QFont>
@@ -70,6 +71,7 @@ void SetupApplication(QApplication& app) {
     // Windows are thrown away by Unload, not by closing the last one.
     app.setQuitOnLastWindowClosed(false);
     SetQtLanguage(false);
+    InstallKeyRouter();
 }
 
 namespace {

@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "platform/Form.h"
+#include "platform/PromptKeys.h"
 #include "platform/Screen.h"
 
 namespace platform {
@@ -414,7 +415,10 @@ void CommandButton::SetCancel(bool on) {
     cancel_ = on;
 }
 
-void CommandButton::Click() { fireClick(); }
+void CommandButton::Click() {
+    UserCommand command;
+    fireClick();
+}
 
 void CommandButton::SetPicture(const QPixmap& p) {
     picture_ = p;
@@ -507,7 +511,10 @@ void CheckBox::SetValue(int v) {
     fireClick();
 }
 
-void CheckBox::userToggled() { SetValue(value_ == vbChecked ? vbUnchecked : vbChecked); }
+void CheckBox::userToggled() {
+    UserCommand command;
+    SetValue(value_ == vbChecked ? vbUnchecked : vbChecked);
+}
 
 // ---------------------------------------------------------------- OptionButton
 
@@ -550,6 +557,7 @@ void OptionButton::SetValue(bool on) {
 }
 
 void OptionButton::userSelected() {
+    UserCommand command;
     if (value_) {  // a click on the selected button selects it again
         fireClick();
         return;

@@ -15,6 +15,7 @@
 
 #include "platform/App.h"
 #include "platform/Controls.h"
+#include "platform/PromptKeys.h"
 #include "platform/Screen.h"
 
 namespace platform {
@@ -357,11 +358,18 @@ bool Form::routeKeyPress(Control* c, QObject* target, QKeyEvent* e) {
         cancelButton_->Click();
         return true;
     }
+    const int promptsBefore = PromptsOpened();
     if (code) {
         if (keyPreview_) Form_KeyDown(code, shift);
         if (code && !unloaded_) c->fireKeyDown(code, shift);
     }
     if (unloaded_) return true;
+    if (IsAltChord(e)) {
+        // No access key took it: the window's own Alt keys see it in
+        // KeyDown, but it types nothing. Unused, it rings.
+        if (code == originalCode && PromptsOpened() == promptsBefore) Bell();
+        return true;
+    }
     int ascii = KeyAsciiFromEvent(e);
     if (ascii) {
         const int originalAscii = ascii;
@@ -417,7 +425,7 @@ bool Form::formKeyPress(QKeyEvent* e) {
     }
     if (code) Form_KeyDown(code, shift);
     int ascii = KeyAsciiFromEvent(e);
-    if (ascii && !unloaded_) Form_KeyPress(ascii);
+    if (ascii && !unloaded_ && !IsAltChord(e)) Form_KeyPress(ascii);
     return true;
 }
 
@@ -587,6 +595,7 @@ void Form::SetCaption(const QString& c) {
 
 void Form::Show() {
     if (unloaded_) return;
+    InstallKeyRouter();
     if (!loaded_) runLoad();
     EventScope scope;
     QWidget* w = widget();

@@ -43,9 +43,9 @@ PromptCaptions g_captions = dutchCaptions();
 bool g_english = false;
 
 // Keys held down when a prompt opens or closes were pressed for the prompt
-// or before it: their releases are no keys of the window behind it. Keys
-// typed before the prompt appeared are no answers to it: they wait for the
-// window behind it.
+// or before it: their releases are no keys of the window behind it. Which
+// keys the prompt gets, and which wait for the text box it interrupted, is
+// PromptKeyGuard's rule.
 struct KeysAroundPrompt {
     KeysAroundPrompt() { ForgetKeysDown(); }
     ~KeysAroundPrompt() { ForgetKeysDown(); }
