@@ -668,8 +668,9 @@ void frmVeldom11Form::cmdSpel_Click(int Index) {
     std::vector<uitslag::SpelRij> rijen;
     const uitslag::LeesUitkomst gelezen =
         uitslag::LeesSpelUitslag(SessieNaam, Index, uitslag::NotatieAlfabet(), rijen, lstParen.ListCount());
-    // A file that cannot be read is told once, not at every opening of the
-    // board: its writes, refused as well, are not told again either.
+    // A board file that fails to be read (unreadable, or not this match's)
+    // is told once, not at every opening of the board; the refused writes
+    // of an unreadable one are not told again either.
     const bool melden = uitslag::LeesFoutTeMelden(gelezen);
     if (gelezen.Gelukt()) {
         // Only the tables of this match: a row beyond them is not shown.
