@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include "platform/TitleBar.h"
+
 namespace platform {
 
 namespace {
@@ -70,6 +72,7 @@ void SetupApplication(QApplication& app) {
     // Windows are thrown away by Unload, not by closing the last one.
     app.setQuitOnLastWindowClosed(false);
     SetQtLanguage(false);
+    KeepTitlesWhole();
 }
 
 namespace {
