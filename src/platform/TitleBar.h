@@ -4,8 +4,6 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace platform {
 
 // Pixels a title bar needs for a title: the text in a bold title font as
@@ -19,8 +17,5 @@ int TitleBarWidth(const QString& title);
 // needs at the new width. Windows (forms) keep their designed sizes.
 // Installing it again changes nothing.
 void KeepTitlesWhole();
-
-// What KeepTitlesWhole does to one shown box; true when it was widened.
-bool WidenForTitle(QWidget& box);
 
 }  // namespace platform

@@ -2,9 +2,10 @@
 // in a window manager's title bar, measured once it is laid out: the
 // layer's message boxes, the file dialog's own overwrite question, the
 // print dialog and a dialog the layer did not make. A wider message box
-// still shows all of its text at the height that text needs; a box with a
-// short title keeps the width of its contents, none grows past the
-// screen, and the program's windows keep their designed sizes.
+// still shows all of its text at the height that text needs and stays
+// centred over its window; a box with a short title keeps the width of
+// its contents, none grows past the screen, and the program's windows keep
+// their designed sizes.
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -153,6 +154,29 @@ private slots:
         QVERIFY(TitleBarWidth(endless) > room.width());
         QCOMPARE(wide.width, room.width());
         QVERIFY(wide.textWhole);
+    }
+
+    // A box over its window stays centred over it, at its new width.
+    void widenedBoxStaysCentred() {
+        QWidget window;
+        window.setGeometry(100, 100, 700, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QRect seen;
+        Answerer answerer([&](QWidget& box) {
+            seen = box.geometry();
+            static_cast<QDialog&>(box).reject();
+        });
+        QMessageBox box(QMessageBox::Question, LongTitle, QStringLiteral("Bedoelt u doublet?"),
+                        QMessageBox::Yes | QMessageBox::No, &window);
+        box.exec();
+        QVERIFY(seen.width() >= TitleBarWidth(LongTitle));
+        QVERIFY2(std::abs(seen.center().x() - window.geometry().center().x()) <= 2,
+                 qPrintable(QStringLiteral("box %1..%2, window %3..%4")
+                                .arg(seen.left())
+                                .arg(seen.right())
+                                .arg(window.geometry().left())
+                                .arg(window.geometry().right())));
     }
 
     // Qt's file dialog asks itself before it overwrites a file: that box,
