@@ -12,6 +12,8 @@
 
 #include <memory>
 
+#include "platform/TitleBar.h"
+
 namespace platform {
 
 namespace {
@@ -72,6 +74,7 @@ void SetupApplication(QApplication& app) {
     app.setQuitOnLastWindowClosed(false);
     SetQtLanguage(false);
     InstallKeyRouter();
+    KeepTitlesWhole();
 }
 
 namespace {

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIdentityProxyModel>
 #include <QListView>
@@ -19,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSpacerItem>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStyle>
@@ -119,15 +117,14 @@ void fitFileDialogColumns(QFileDialog& dlg) {
     fit->start();
 }
 
-// The file dialogs: the program's language throughout, wide enough for
-// their title and all four columns.
+// The file dialogs: the program's language throughout, wide enough for all
+// four columns (and, as every dialog, for their title).
 void prepareFileDialog(QFileDialog& dlg) {
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setLabelText(QFileDialog::Accept, g_captions.ok);
     dlg.setLabelText(QFileDialog::Reject, g_captions.cancel);
     dlg.setProxyModel(new ColumnsInLanguage(&dlg));
-    dlg.resize(std::max({dlg.sizeHint().width(), 760, TitleBarWidth(dlg.windowTitle())}),
-               std::max(dlg.sizeHint().height(), 440));
+    dlg.resize(std::max(dlg.sizeHint().width(), 760), std::max(dlg.sizeHint().height(), 440));
     fitFileDialogColumns(dlg);
 }
 }  // namespace
@@ -182,10 +179,6 @@ int QtPromptHandler::MsgBox(const QString& prompt, int style, const QString& tit
     box.setTextFormat(Qt::PlainText);
     box.setText(prompt);
     box.setWindowModality(Qt::ApplicationModal);
-    // A message box sizes itself to its text; a long title would be cut.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(TitleBarWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                      grid->rowCount(), 0, 1, grid->columnCount());
     switch (MsgBoxIconOf(style)) {
     case vbCritical: box.setIcon(QMessageBox::Critical); break;
     case vbQuestion: box.setIcon(QMessageBox::Question); break;

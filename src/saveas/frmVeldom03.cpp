@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/Screen.h"
+#include "platform/TitleBar.h"
 #include "saveas/frmVeldom02.h"
 #include "shared/BasVeldom.h"
 
