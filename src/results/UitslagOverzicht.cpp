@@ -342,14 +342,17 @@ bool Exporteer(const QString& cvnMap, const ExportInvoer& invoer, QStringList& f
         fouten << map;
         return false;
     }
+    // What an export stopped halfway left behind goes first; the files are
+    // then written together, so that the click waits for the disk once
+    // rather than twice per file.
+    platform::removeStaleTempFiles(map, 0);
+    QList<platform::FileContent> bestanden;
     for (const ExportBestand& b : ExportBestanden(invoer)) {
-        const QString pad = QDir(map).filePath(b.naam);
-        QString fout;
         QByteArray data;
         for (const QString& r : b.regels) data += platform::encodeCp1252(r) + "\r\n";
-        if (!platform::writeFileAtomic(pad, data, &fout))
-            fouten << pad + (fout.isEmpty() ? QString() : ": " + fout);
+        bestanden.append({QDir(map).filePath(b.naam), data});
     }
+    fouten << platform::writeFilesAtomic(bestanden);
     return fouten.isEmpty();
 }
 
