@@ -8,7 +8,7 @@
 // with tests/support/slow_disk.c preloaded and SLOW_DISK_MS set to see the
 // click on a slow disk. Runs unattended: the program stops itself after two
 // minutes, and a prompt other than the one that says the export is done is
-// reported.
+// reported. "--quick" clicks twice instead of five times.
 #include <QApplication>
 #include <QDir>
 #include <QtTest>
@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <dlfcn.h>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -73,7 +74,6 @@ using namespace uitslag;
 const QString W = QStringLiteral("Bench");
 constexpr int Paren = 40;
 constexpr int Spellen = 48;
-constexpr int Klikken = 5;
 
 // A finished match: every board played at every table, matchpoints in the
 // grid, result and export files written.
@@ -112,6 +112,7 @@ bool MaakWedstrijd() {
 int main(int argc, char** argv) {
     bench::TijdGrens tijdGrens("bench_export", std::chrono::minutes(2));
     bench::GeenVragen geenVragen;
+    const int Klikken = argc > 1 && std::string_view(argv[1]) == "--quick" ? 2 : 5;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::SetupApplication(app);

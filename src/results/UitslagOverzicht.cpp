@@ -342,10 +342,8 @@ bool Exporteer(const QString& cvnMap, const ExportInvoer& invoer, QStringList& f
         fouten << map;
         return false;
     }
-    // What an export stopped halfway left behind goes first; the files are
-    // then written together, so that the click waits for the disk once
-    // rather than twice per file.
-    platform::removeStaleTempFiles(map, 0);
+    // The files are written together, so that the export waits for the
+    // disk twice in all rather than twice per file.
     QList<platform::FileContent> bestanden;
     for (const ExportBestand& b : ExportBestanden(invoer)) {
         QByteArray data;

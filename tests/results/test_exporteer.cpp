@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 
+#include "platform/AtomicFile.h"
 #include "results/UitslagOverzicht.h"
 #include "results/WedstrijdBestanden.h"
 #include "shared/Tekst.h"
@@ -120,7 +121,9 @@ private slots:
                 else QVERIFY2(nieuwe <= k, qPrintable(waar));
             }
         }
-        // The next export removes what the stopped one left and writes all.
+        // After the start-up's clean-up of what the stopped one left, the
+        // next export writes every file.
+        platform::removeStaleTempFiles(map, 0);
         fouten.clear();
         QVERIFY2(Exporteer(cvn, Invoer(), fouten), qPrintable(fouten.join('\n')));
         QCOMPARE(Inhoud(map), nieuw);
