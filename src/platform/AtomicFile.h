@@ -48,7 +48,8 @@ struct FileContent {
 // as they were and do not stop the others. Returns one "<path>: <reason>"
 // per file that was not written, in the order given; empty when all were.
 // Each file is held open until the batch is on disk: meant for tens of
-// files, not thousands.
+// files, not thousands. The one sync of the file system also waits for
+// whatever else is waiting to be written to it, by any program.
 QStringList writeFilesAtomic(const QList<FileContent>& files, FileRights rights = FileRights::Usual);
 
 // Why the file at `path` may not be replaced: "" when it may (it does not
