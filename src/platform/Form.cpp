@@ -973,8 +973,15 @@ void Form::widgetActivated() {
     }
     if (g_pending && g_pending != this && g_pending->Visible()) return;
     if (!enabled_) {
-        // A disabled window cannot become active: the active one stays in front.
-        if (g_active && g_active->hasWidget() && g_active->Visible()) requestSystemActivation(g_active);
+        // A disabled window cannot become active: the active one stays in
+        // front. It is asked for once the window system's activation of this
+        // window has been handled in full: Qt's Wayland plugin answers that
+        // activation with activation requests of its own for this window
+        // (as its focus object changes), and of requests made in one go the
+        // desktop grants the last.
+        QTimer::singleShot(0, QCoreApplication::instance(), [] {
+            if (g_active && g_active->hasWidget() && g_active->Visible()) requestSystemActivation(g_active);
+        });
         return;
     }
     bringToFront(this);
