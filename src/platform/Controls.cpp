@@ -453,8 +453,12 @@ protected:
         QRadioButton::mouseReleaseEvent(e);
         if (e->button() == Qt::LeftButton) selectedByPress_ = false;
     }
+    // Any other click comes from a key: Space, or the button's access key.
+    // The key drives the button, so its Click handler can not send the
+    // focus away from it and the arrow keys go on through the group.
     void nextCheckState() override {
         if (selectedByPress_) return;
+        Form::KeyDrive drive(control_);
         control_->userSelected();
     }
     // The arrow keys move the selection through the group, as on Windows.
@@ -566,6 +570,7 @@ void OptionButton::selectNeighbour(bool forward) {
         auto* o = static_cast<OptionButton*>(group[std::size_t(((here + (forward ? step : -step)) % n + n) % n)]);
         if (!o->Visible() || !o->Enabled()) continue;
         o->SetFocus();
+        Form::KeyDrive drive(o);
         o->SetValue(true);
         return;
     }

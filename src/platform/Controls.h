@@ -187,7 +187,8 @@ public:
     void SetValue(bool on);
     void userSelected();
     // Focuses and selects the next (or previous) usable option button of
-    // its group, going round at the ends: what the arrow keys do.
+    // its group, going round at the ends: what the arrow keys do. The
+    // button keeps the focus while its Click handler runs.
     void selectNeighbour(bool forward);
 
 protected:
