@@ -62,8 +62,22 @@ Label::Label(Container* c, const QString& name, int index) : Control(c, name, in
     Move(0, 0, 1215, 255);
 }
 
+namespace {
+class LabelWidget : public QLabel {
+public:
+    LabelWidget(Label* l, QWidget* parent) : QLabel(parent), label_(l) {}
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        QLabel::mousePressEvent(e);
+        if (e->button() == Qt::LeftButton) label_->pressed();
+    }
+private:
+    Label* label_;
+};
+}  // namespace
+
 QWidget* Label::createWidget(QWidget* parent) {
-    auto* l = new QLabel(parent);
+    auto* l = new LabelWidget(this, parent);
     l->setTextFormat(Qt::PlainText);
     l->setFocusPolicy(Qt::NoFocus);
     return l;
@@ -98,6 +112,13 @@ void Label::SetCaption(const QString& s) {
     }
     if (autoSize_) fitToCaption();
     Fire(change_);
+}
+
+void Label::pressed() {
+    // Only where the control could take the focus itself: shown, and
+    // enabled with everything it stands in.
+    QWidget* w = valueOf_ ? valueOf_->existingWidget() : nullptr;
+    if (w && w->isVisible() && w->isEnabled()) valueOf_->SetFocus();
 }
 
 void Label::SetAutoSize(bool on) {

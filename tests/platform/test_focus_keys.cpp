@@ -1,7 +1,7 @@
 // Focus and keys as the user meets them: a list that gets the focus chooses
 // nothing; a list or spinner driven with keys keeps the focus through the
 // handlers those keys run (a mouse click leaves the handlers free to move
-// it); a box filled by code opens with its text selected; coordinates far
+// it); a click on a spinner's number focuses the spinner; a box filled by code opens with its text selected; coordinates far
 // out of range are held, never overflowed.
 #include <QApplication>
 #include <QLineEdit>
@@ -32,6 +32,11 @@ public:
         cmdEerst.Move(120, 120, 1200, 375);
         lstKeuze.Move(120, 600, 2400, 1500);
         vscrAantal.Move(2700, 600, 255, 375);
+        lblAantal.Move(2700, 1000, 600, 315);
+        lblAantal.SetBorderStyle(1);
+        lblAantal.SetValueOf(&vscrAantal);
+        lblAantal.OnClick([this] { ++labelKliks; });
+        lblUitleg.Move(2700, 1400, 600, 315);
         txtNaam.Move(3200, 600, 2400, 285);
         txtTekst.SetMultiLine(true);
         txtTekst.Move(3200, 1000, 2400, 900);
@@ -54,11 +59,14 @@ public:
     CommandButton cmdEerst{this, "cmdEerst"};
     ListBox lstKeuze{this, "lstKeuze"};
     VScrollBar vscrAantal{this, "vscrAantal"};
+    Label lblAantal{this, "lblAantal"};  // the spinner's number
+    Label lblUitleg{this, "lblUitleg"};  // shows no control's value
     TextBox txtNaam{this, "txtNaam"};
     TextBox txtTekst{this, "txtTekst"};
     CommandButton cmdLaatst{this, "cmdLaatst"};
     QList<int> kliks;
     QList<int> waarden;
+    int labelKliks = 0;
 };
 
 QWidget* focusWidget(Form& f) { return f.widget()->focusWidget(); }
@@ -170,6 +178,41 @@ private slots:
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, down.center());
         QCOMPARE(f.vscrAantal.Value(), 25);
         QCOMPARE(f.ActiveControl(), static_cast<Control*>(&f.cmdFocus));
+        Unload(f);
+    }
+
+    // The spinner's number looks like a box: a click on it gives the
+    // spinner the focus, and the arrow keys then step it.
+    void aClickOnTheSpinnersNumberGivesItTheFocus() {
+        FocusForm f;
+        f.Show();
+        f.txtNaam.SetFocus();
+        QTest::mouseClick(f.lblUitleg.widget(), Qt::LeftButton);
+        QVERIFY(focusWidget(f) != f.vscrAantal.widget());  // a label of nothing gives it no focus
+
+        QTest::mouseClick(f.lblAantal.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(focusWidget(f), f.vscrAantal.widget());
+        QCOMPARE(f.ActiveControl(), static_cast<Control*>(&f.vscrAantal));
+        QCOMPARE(f.labelKliks, 1);  // the label's own Click still runs
+        QVERIFY(f.waarden.isEmpty());  // the focus alone steps nothing
+        key(f, Qt::Key_Down);
+        key(f, Qt::Key_Down);
+        key(f, Qt::Key_Up);
+        QCOMPARE(f.waarden, (QList<int>{25, 26, 25}));
+        QCOMPARE(focusWidget(f), f.vscrAantal.widget());
+
+        // Only a spinner that could take the focus itself gets it.
+        f.txtNaam.SetFocus();
+        f.vscrAantal.SetEnabled(false);
+        QTest::mouseClick(f.lblAantal.widget(), Qt::LeftButton);
+        QVERIFY(focusWidget(f) != f.vscrAantal.widget());
+        f.vscrAantal.SetEnabled(true);
+        f.vscrAantal.SetVisible(false);
+        QTest::mouseClick(f.lblAantal.widget(), Qt::LeftButton);
+        QVERIFY(focusWidget(f) != f.vscrAantal.widget());
+        f.vscrAantal.SetVisible(true);
+        QTest::mouseClick(f.lblAantal.widget(), Qt::RightButton);
+        QVERIFY(focusWidget(f) != f.vscrAantal.widget());
         Unload(f);
     }
 
