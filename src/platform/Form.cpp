@@ -974,14 +974,20 @@ void Form::widgetActivated() {
     if (g_pending && g_pending != this && g_pending->Visible()) return;
     if (!enabled_) {
         // A disabled window cannot become active: the active one stays in
-        // front. It is asked for once the window system's activation of this
-        // window has been handled in full: Qt's Wayland plugin answers that
-        // activation with activation requests of its own for this window
-        // (as its focus object changes), and of requests made in one go the
-        // desktop grants the last.
-        QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        // front. An X11 window manager is asked at once, while this window's
+        // activation is handled (asked a moment later, openbox now and then
+        // leaves the keyboard with the clicked window). Elsewhere it is
+        // asked once that activation has been handled in full: Qt's Wayland
+        // plugin answers the activation with requests of its own for this
+        // window (as its focus object changes), and of requests made in one
+        // go the desktop grants the last.
+        const auto keepActiveInFront = [] {
             if (g_active && g_active->hasWidget() && g_active->Visible()) requestSystemActivation(g_active);
-        });
+        };
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            keepActiveInFront();
+        else
+            QTimer::singleShot(0, QCoreApplication::instance(), keepActiveInFront);
         return;
     }
     bringToFront(this);

@@ -270,11 +270,12 @@ private slots:
     // the focus object changes), and a Wayland desktop grants only the last
     // of the requests made in one go: the layer asks for the child after
     // Qt has asked for the opener, so the keyboard goes to the child once
-    // and never back to the opener. Without Qt's request (X11) the same.
+    // and never back to the opener. Without Qt's request the same. (Under
+    // X11 the layer asks at once; the real-X test clicks an opener.)
     void aDisabledOpenerActivatedByTheSystemHandsTheKeyboardToItsChild_data() {
         QTest::addColumn<bool>("qtAsksForTheOpener");
-        QTest::newRow("as under X11") << false;
-        QTest::newRow("as under Wayland") << true;
+        QTest::newRow("Qt asks for nothing") << false;
+        QTest::newRow("Qt asks for the opener, as on Wayland") << true;
     }
     void aDisabledOpenerActivatedByTheSystemHandsTheKeyboardToItsChild() {
         QFETCH(bool, qtAsksForTheOpener);

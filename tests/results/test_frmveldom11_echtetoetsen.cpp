@@ -3,7 +3,9 @@
 // before the user could have read a box answers it, and no key is lost.
 // The typist types on at the speed given and only then reads the box and
 // answers it after a pause, as a person does; every board file must then
-// hold what was typed.
+// hold what was typed. The main window's keys come back to it as a window
+// closes, and a click on it while a window it opened is up leaves the
+// keyboard with that window.
 //
 // The test starts Xvfb and openbox, and the results entry in a child of
 // its own on that server; xdotool types. The child tells on its standard
@@ -101,6 +103,13 @@ public:
         const bool klaar = p_.waitForFinished(ms);
         Lees();
         return klaar;
+    }
+    // The last line read that starts with `begin` ("" when none).
+    QString Laatste(const QString& begin) {
+        Lees();
+        for (auto it = regels_.crbegin(); it != regels_.crend(); ++it)
+            if (it->startsWith(begin)) return *it;
+        return {};
     }
     int Aantal(const QString& begin) {
         Lees();
@@ -261,6 +270,34 @@ private slots:
         QVERIFY2(kind.Einde(30000), qPrintable(kind.Uitvoer()));
         QVERIFY2(kind.GoedGeeindigd(), qPrintable(kind.Uitvoer()));
     }
+
+    // A click on the main window while the settings window it opened is up
+    // leaves the keyboard with the settings window: Esc closes it, and the
+    // main window is active again.
+    void aClickOnTheDisabledOpenerLeavesTheKeyboardWithItsChild() {
+        testsupport::TempHome home;
+        testsupport::WriteWorkingMailTxt();
+        testsupport::WriteTestFile(home.file("taal.ini"), "[Taal]\r\nnummer=11\r\n");
+        Kind kind(*x_, home.path(), Ronde{}, "childDealsInTheMainWindow");
+        QVERIFY2(kind.WachtOp("READY", 20000), qPrintable(kind.Uitvoer()));
+        const QStringList hoofd = kind.Laatste("SHOWN frmVeldom01").split(' ');
+        QCOMPARE(hoofd.size(), 6);  // name, left, top, width, height of the window
+        QVERIFY(x_->Toets("alt+t"));
+        QVERIFY2(kind.WachtOp("SHOWN frmVeldom06", 10000), qPrintable(kind.Uitvoer()));
+        const QStringList kind06 = kind.Laatste("SHOWN frmVeldom06").split(' ');
+        QCOMPARE(kind06.size(), 6);
+        QTest::qWait(kLeestijd);
+        // A point of the main window beside the settings window.
+        const int links = hoofd[2].toInt() + 10, boven = hoofd[3].toInt() + hoofd[5].toInt() / 2;
+        QVERIFY(links < kind06[2].toInt());
+        QVERIFY(x_->Klik(links, boven));
+        QTest::qWait(kLeestijd);
+        QVERIFY(x_->Toets("Escape"));
+        QVERIFY2(kind.WachtOp("SHOWN frmVeldom01", 10000), qPrintable(kind.Uitvoer()));
+        kind.Schrijf("END");
+        QVERIFY2(kind.Einde(30000), qPrintable(kind.Uitvoer()));
+        QVERIFY2(kind.GoedGeeindigd(), qPrintable(kind.Uitvoer()));
+    }
 };
 
 // The results entry on the real X server, for the test above.
@@ -273,7 +310,15 @@ class KindEchteToetsen : public TestEchteToetsen {
     public:
         bool eventFilter(QObject* o, QEvent* e) override {
             if (e->type() == QEvent::WindowActivate)
-                if (Form* f = ActiveForm(); f && f->hasWidget() && f->widget() == o) Zeg("SHOWN " + f->Name());
+                if (Form* f = ActiveForm(); f && f->hasWidget() && f->widget() == o) {
+                    const QRect r = f->widget()->frameGeometry();
+                    Zeg(QStringLiteral("SHOWN %1 %2 %3 %4 %5")
+                            .arg(f->Name())
+                            .arg(r.left())
+                            .arg(r.top())
+                            .arg(r.width())
+                            .arg(r.height()));
+                }
             if (auto* box = qobject_cast<QMessageBox*>(o)) {
                 if (e->type() == QEvent::Show) Zeg("BOX " + box->text().section('\n', 0, 0));
                 if (e->type() == QEvent::Hide) Zeg("GONE");

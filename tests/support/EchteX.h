@@ -39,6 +39,8 @@ public:
     bool Typ(const QString& tekst, int msPerToets);
     // Presses one key by its X name ("Return", "y", "Escape").
     bool Toets(const QString& naam);
+    // Clicks the left mouse button at a point of the screen, in pixels.
+    bool Klik(int x, int y);
 
 private:
     bool xdotool(const QStringList& args);
