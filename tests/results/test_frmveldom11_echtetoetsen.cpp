@@ -280,17 +280,16 @@ private slots:
         testsupport::WriteTestFile(home.file("taal.ini"), "[Taal]\r\nnummer=11\r\n");
         Kind kind(*x_, home.path(), Ronde{}, "childDealsInTheMainWindow");
         QVERIFY2(kind.WachtOp("READY", 20000), qPrintable(kind.Uitvoer()));
-        const QStringList hoofd = kind.Laatste("SHOWN frmVeldom01").split(' ');
-        QCOMPARE(hoofd.size(), 6);  // name, left, top, width, height of the window
+        const QString hoofd = kind.Laatste("WINDOW frmVeldom01 ").section(' ', 2);
+        QVERIFY(!hoofd.isEmpty());
         QVERIFY(x_->Toets("alt+t"));
-        QVERIFY2(kind.WachtOp("SHOWN frmVeldom06", 10000), qPrintable(kind.Uitvoer()));
-        const QStringList kind06 = kind.Laatste("SHOWN frmVeldom06").split(' ');
-        QCOMPARE(kind06.size(), 6);
+        QVERIFY2(kind.WachtOp("KEYBOARD frmVeldom06", 10000), qPrintable(kind.Uitvoer()));
         QTest::qWait(kLeestijd);
-        // A point of the main window beside the settings window.
-        const int links = hoofd[2].toInt() + 10, boven = hoofd[3].toInt() + hoofd[5].toInt() / 2;
-        QVERIFY(links < kind06[2].toInt());
-        QVERIFY(x_->Klik(links, boven));
+        // Near the main window's left edge: the settings window, narrower
+        // and centred like it, leaves that free.
+        QVERIFY(x_->Klik(hoofd, 5, 40));
+        QVERIFY2(kind.WachtOp("KEYBOARD frmVeldom01", 10000), qPrintable(kind.Uitvoer()));
+        QVERIFY2(kind.WachtOp("KEYBOARD frmVeldom06", 10000), qPrintable(kind.Uitvoer()));
         QTest::qWait(kLeestijd);
         QVERIFY(x_->Toets("Escape"));
         QVERIFY2(kind.WachtOp("SHOWN frmVeldom01", 10000), qPrintable(kind.Uitvoer()));
@@ -310,15 +309,7 @@ class KindEchteToetsen : public TestEchteToetsen {
     public:
         bool eventFilter(QObject* o, QEvent* e) override {
             if (e->type() == QEvent::WindowActivate)
-                if (Form* f = ActiveForm(); f && f->hasWidget() && f->widget() == o) {
-                    const QRect r = f->widget()->frameGeometry();
-                    Zeg(QStringLiteral("SHOWN %1 %2 %3 %4 %5")
-                            .arg(f->Name())
-                            .arg(r.left())
-                            .arg(r.top())
-                            .arg(r.width())
-                            .arg(r.height()));
-                }
+                if (Form* f = ActiveForm(); f && f->hasWidget() && f->widget() == o) Zeg("SHOWN " + f->Name());
             if (auto* box = qobject_cast<QMessageBox*>(o)) {
                 if (e->type() == QEvent::Show) Zeg("BOX " + box->text().section('\n', 0, 0));
                 if (e->type() == QEvent::Hide) Zeg("GONE");
@@ -375,6 +366,14 @@ private slots:
         h.cmdStart.Click();
         DoEvents();
         QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == h.widget()->windowHandle(), 10000);
+        // Which window has the keyboard, as it changes: what a failure shows.
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* w) {
+            QString naam = QStringLiteral("none");
+            for (Form* f : FormsInZOrder())
+                if (w && f->hasWidget() && f->widget()->windowHandle() == w) naam = f->Name();
+            Zeg("KEYBOARD " + naam);
+        });
+        Zeg(QStringLiteral("WINDOW frmVeldom01 %1").arg(h.widget()->winId()));
         Zeg("READY");
         WachtOpEinde();
         qApp->removeEventFilter(&boxen);
