@@ -974,13 +974,12 @@ void Form::widgetActivated() {
     if (g_pending && g_pending != this && g_pending->Visible()) return;
     if (!enabled_) {
         // A disabled window cannot become active: the active one stays in
-        // front. An X11 window manager is asked at once, while this window's
-        // activation is handled (asked a moment later, openbox now and then
-        // leaves the keyboard with the clicked window). Elsewhere it is
-        // asked once that activation has been handled in full: Qt's Wayland
-        // plugin answers the activation with requests of its own for this
-        // window (as its focus object changes), and of requests made in one
-        // go the desktop grants the last.
+        // front. Qt's Wayland plugin answers this window's activation with
+        // requests of its own for it (as its focus object changes), and of
+        // requests made in one go the desktop grants the last: so the
+        // request is made once that activation has been handled in full.
+        // An X11 window manager gets no such requests from Qt and is asked
+        // at once, within the activation, as it always has been.
         const auto keepActiveInFront = [] {
             if (g_active && g_active->hasWidget() && g_active->Visible()) requestSystemActivation(g_active);
         };
