@@ -63,8 +63,22 @@ Label::Label(Container* c, const QString& name, int index) : Control(c, name, in
     Move(0, 0, 1215, 255);
 }
 
+namespace {
+class LabelWidget : public QLabel {
+public:
+    LabelWidget(Label* l, QWidget* parent) : QLabel(parent), label_(l) {}
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        QLabel::mousePressEvent(e);
+        if (e->button() == Qt::LeftButton) label_->pressed();
+    }
+private:
+    Label* label_;
+};
+}  // namespace
+
 QWidget* Label::createWidget(QWidget* parent) {
-    auto* l = new QLabel(parent);
+    auto* l = new LabelWidget(this, parent);
     l->setTextFormat(Qt::PlainText);
     l->setFocusPolicy(Qt::NoFocus);
     return l;
@@ -99,6 +113,13 @@ void Label::SetCaption(const QString& s) {
     }
     if (autoSize_) fitToCaption();
     Fire(change_);
+}
+
+void Label::pressed() {
+    // Only where the control could take the focus itself: shown, and
+    // enabled with everything it stands in.
+    QWidget* w = valueOf_ ? valueOf_->existingWidget() : nullptr;
+    if (w && w->isVisible() && w->isEnabled()) valueOf_->SetFocus();
 }
 
 void Label::SetAutoSize(bool on) {
@@ -457,8 +478,12 @@ protected:
         QRadioButton::mouseReleaseEvent(e);
         if (e->button() == Qt::LeftButton) selectedByPress_ = false;
     }
+    // Any other click comes from a key: Space, or the button's access key.
+    // The key drives the button, so its Click handler can not send the
+    // focus away from it and the arrow keys go on through the group.
     void nextCheckState() override {
         if (selectedByPress_) return;
+        Form::KeyDrive drive(control_);
         control_->userSelected();
     }
     // The arrow keys move the selection through the group, as on Windows.
@@ -574,6 +599,7 @@ void OptionButton::selectNeighbour(bool forward) {
         auto* o = static_cast<OptionButton*>(group[std::size_t(((here + (forward ? step : -step)) % n + n) % n)]);
         if (!o->Visible() || !o->Enabled()) continue;
         o->SetFocus();
+        Form::KeyDrive drive(o);
         o->SetValue(true);
         return;
     }

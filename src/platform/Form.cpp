@@ -975,8 +975,20 @@ void Form::widgetActivated() {
     }
     if (g_pending && g_pending != this && g_pending->Visible()) return;
     if (!enabled_) {
-        // A disabled window cannot become active: the active one stays in front.
-        if (g_active && g_active->hasWidget() && g_active->Visible()) requestSystemActivation(g_active);
+        // A disabled window cannot become active: the active one stays in
+        // front. Qt's Wayland plugin answers this window's activation with
+        // requests of its own for it (as its focus object changes), and of
+        // requests made in one go the desktop grants the last: so the
+        // request is made once that activation has been handled in full.
+        // An X11 window manager gets no such requests from Qt and is asked
+        // at once, within the activation, as it always has been.
+        const auto keepActiveInFront = [] {
+            if (g_active && g_active->hasWidget() && g_active->Visible()) requestSystemActivation(g_active);
+        };
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            keepActiveInFront();
+        else
+            QTimer::singleShot(0, QCoreApplication::instance(), keepActiveInFront);
         return;
     }
     bringToFront(this);

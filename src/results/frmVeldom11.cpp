@@ -78,6 +78,7 @@ void frmVeldom11Form::Ontwerp() {
     lblAantal.SetAlignment(vbCenter);
     lblAantal.SetBackColor(vbWhite);
     vscrAantal.Move(2430, 5550, 255, 375);
+    lblAantal.SetValueOf(&vscrAantal);
     vscrAantal.SetMin(-1);
     vscrAantal.SetMax(48);
     cmdStart.Move(3960, 5550, 1320, 375);

@@ -180,6 +180,7 @@ void frmVeldom06Form::Ontwerp() {
 
     for (Spinner& s : spinners_) {
         ZetWaardeLabel(*s.lbl);
+        s.lbl->SetValueOf(s.vscr);
         ZetSpinnerBereik(*s.vscr, s.lijst.Aantal());
         s.lst->SetVisible(false);
     }
