@@ -115,7 +115,9 @@ class FormWidget : public QWidget {
 public:
     explicit FormWidget(Form* f) : QWidget(nullptr), form_(f) {
         setAttribute(Qt::WA_DeleteOnClose, false);
-        setFocusPolicy(Qt::StrongFocus);
+        // Keys reach the window while no control has the focus; a click on
+        // a label or an empty spot leaves the focus where the user sees it.
+        setFocusPolicy(Qt::TabFocus);
     }
     Form* form_;
     // Makes the window system's window (as showing it would), so that what

@@ -202,7 +202,10 @@ private slots:
         f.Show();
         f.txtNaam.SetFocus();
         QTest::mouseClick(f.lblUitleg.widget(), Qt::LeftButton);
-        QVERIFY(focusWidget(f) != f.vscrAantal.widget());  // a label of nothing gives it no focus
+        // A label of nothing, or an empty spot of the window, moves no focus.
+        QCOMPARE(focusWidget(f), f.txtNaam.widget());
+        QTest::mouseClick(f.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(f.widget()->width() - 5, 5));
+        QCOMPARE(focusWidget(f), f.txtNaam.widget());
 
         QTest::mouseClick(f.lblAantal.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QCOMPARE(focusWidget(f), f.vscrAantal.widget());
