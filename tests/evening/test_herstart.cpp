@@ -504,7 +504,7 @@ private slots:
         // Ending as the program does: End writes what is queued and exits.
         SetEndHandler({});
         SetDefaultEndHandler({});
-        QVERIFY(EndOnTerminationSignals());
+        QVERIFY(EndOnTerminationSignals(End, RunBeforeEndWork));
         frmVeldom11Form& f = OpenInvoer();
         QVERIFY(KiesInLijst(f.lstUitslagen, "Avond"));
         f.cmdStart.Click();
