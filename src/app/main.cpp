@@ -2,9 +2,9 @@
 
 #include "main/frmVeldom01.h"
 #include "platform/App.h"
-#include "platform/EndSignals.h"
+#include "system/EndSignals.h"
 #include "platform/Events.h"
-#include "platform/SingleInstance.h"
+#include "system/SingleInstance.h"
 #include "shared/PdfMap.h"
 
 int main(int argc, char** argv) {

@@ -4,10 +4,10 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "platform/AtomicFile.h"
-#include "platform/Paths.h"
-#include "platform/Profile.h"
-#include "platform/TextFile.h"
+#include "system/AtomicFile.h"
+#include "system/Paths.h"
+#include "system/Profile.h"
+#include "system/TextFile.h"
 #include "results/WedstrijdBestanden.h"
 #include "shared/Globals.h"
 #include "shared/Ini.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "platform/Form.h"
-#include "platform/Paths.h"
+#include "system/Paths.h"
 #include "platform/Screen.h"
 
 namespace platform {

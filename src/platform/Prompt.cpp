@@ -29,7 +29,7 @@
 
 #include "platform/App.h"
 #include "platform/Form.h"
-#include "platform/PdfPrinter.h"
+#include "system/PdfPrinter.h"
 #include "platform/PrintDialog.h"
 #include "platform/PromptKeys.h"
 

@@ -22,7 +22,7 @@
 #include "deal/SpelBestand.h"
 #include "main/frmVeldom01.h"
 #include "platform/App.h"
-#include "platform/EndSignals.h"
+#include "system/EndSignals.h"
 #include "platform/Events.h"
 #include "platform/Form.h"
 #include "platform/Prompt.h"

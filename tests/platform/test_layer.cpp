@@ -74,7 +74,7 @@ private slots:
         QTemporaryDir dir;
         QFile f(dir.filePath("Voorbeeld.cpp"));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("#include \"platform/Paths.h\"\n#include <QString>\n"
+        f.write("#include \"system/Paths.h\"\n#include <QString>\n"
                 "#include \"shared/Ini.h\"\n  #  include <main/frmVeldom01.h>\n#include \"../x.h\"\n");
         f.close();
         const QStringList outside = IncludesOutside(dir.path(), {"shared", "main"});

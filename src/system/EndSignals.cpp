@@ -1,4 +1,4 @@
-#include "platform/EndSignals.h"
+#include "system/EndSignals.h"
 
 #include <QGuiApplication>
 #include <QSocketNotifier>

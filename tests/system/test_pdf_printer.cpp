@@ -1,9 +1,9 @@
 // The built-in PDF printer: a job painted in twips, read back with
 // pdfinfo and pdftotext.
 
-#include "platform/Paths.h"
-#include "platform/PdfPrinter.h"
-#include "platform/Printer.h"
+#include "system/Paths.h"
+#include "system/PdfPrinter.h"
+#include "system/Printer.h"
 #include "shared/Ini.h"
 #include "shared/PdfMap.h"
 #include "support/PromptScript.h"

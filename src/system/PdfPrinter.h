@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Printer.h"
+#include "system/Printer.h"
 
 class QPainter;
 class QPdfWriter;

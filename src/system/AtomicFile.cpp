@@ -1,4 +1,4 @@
-#include "platform/AtomicFile.h"
+#include "system/AtomicFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "platform/Paths.h"
+#include "system/Paths.h"
 
 namespace platform {
 

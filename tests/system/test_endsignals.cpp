@@ -13,7 +13,7 @@
 #include <csignal>
 #include <unistd.h>
 
-#include "platform/EndSignals.h"
+#include "system/EndSignals.h"
 #include "platform/Events.h"
 #include "support/ChildMain.h"
 

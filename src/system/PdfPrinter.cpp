@@ -1,4 +1,4 @@
-#include "platform/PdfPrinter.h"
+#include "system/PdfPrinter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,8 +7,8 @@
 
 #include <utility>
 
-#include "platform/AtomicFile.h"
-#include "platform/Paths.h"
+#include "system/AtomicFile.h"
+#include "system/Paths.h"
 
 namespace platform {
 
