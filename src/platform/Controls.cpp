@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "platform/Form.h"
+#include "platform/KeyDrive.h"
 #include "platform/Screen.h"
 
 namespace platform {
@@ -767,7 +768,7 @@ public:
 protected:
     void wheelEvent(QWheelEvent* e) override { e->ignore(); }
     void keyPressEvent(QKeyEvent* e) override {
-        Form::KeyDrive drive(bar_);
+        KeyDrive drive(bar_);
         QScrollBar::keyPressEvent(e);
     }
 private:
