@@ -283,6 +283,11 @@ private:
     bool materializing_ = false;
     bool bypassKeys_ = false;
     bool inLoad_ = false, activateAfterLoad_ = false;
+    // How a quietly changed widget looks: changeQuietly takes it before the
+    // first change, and repaintChangedWidgets repaints the widget only when
+    // it then differs. Every property a quiet change may alter (today a
+    // label's text and a control's enabled state) must be a field here,
+    // read in lookOf; one left out would never be repainted.
     struct Look {
         QString text;
         bool enabled = false, focus = false, down = false;
