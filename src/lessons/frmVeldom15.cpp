@@ -104,6 +104,7 @@ void frmVeldom15Form::Ontwerp() {
     lblSpellen.SetBackColor(vbWhite);
     lblSpellen.SetCaption("24");
     vscrSpellen.Move(2925, 690, 255, 375);
+    lblSpellen.SetValueOf(&vscrSpellen);
     vscrSpellen.SetMin(-1);
     vscrSpellen.SetMax(49);
     cmdOK.Move(2040, 1140, 1140, 375);
@@ -167,6 +168,7 @@ void frmVeldom15Form::Ontwerp() {
     lblWijzigSpelNummer.SetAlignment(vbCenter);
     lblWijzigSpelNummer.SetBackColor(vbWhite);
     vscrWijzigSpelNummer.Move(SpelLinks + 6075, onder + 360, 255, 375);
+    lblWijzigSpelNummer.SetValueOf(&vscrWijzigSpelNummer);
     vscrWijzigSpelNummer.SetMin(-1);
     vscrWijzigSpelNummer.SetMax(49);
     chkTien.Move(SpelLinks + 5160, onder + 960, 2400, 285);

@@ -158,6 +158,7 @@ void frmVeldom01Form::Ontwerp() {
     lblSpellen.SetBackColor(vbWhite);
     lblSpellen.SetCaption("24");
     vscrSpellen.Move(3465, 60, 255, 375);
+    lblSpellen.SetValueOf(&vscrSpellen);
     vscrSpellen.SetMin(-1);
     vscrSpellen.SetMax(48);
     vscrSpellen.SetValue(24);
@@ -168,6 +169,7 @@ void frmVeldom01Form::Ontwerp() {
     lblDitspel.SetAlignment(vbCenter);
     lblDitspel.SetBackColor(vbWhite);
     vscrDitSpel.Move(3465, 510, 255, 375);
+    lblDitspel.SetValueOf(&vscrDitSpel);
     vscrDitSpel.SetMin(-1);
     vscrDitSpel.SetMax(0);
     vscrDitSpel.SetEnabled(false);
@@ -188,6 +190,8 @@ void frmVeldom01Form::Ontwerp() {
     }
     vscrMin.Move(2585, 300, 255, 375);
     vscrMax.Move(2585, 750, 255, 375);
+    lblMin.SetValueOf(&vscrMin);
+    lblMax.SetValueOf(&vscrMax);
     for (VScrollBar* v : {&vscrMin, &vscrMax}) {
         v->SetMin(-1);
         v->SetMax(spel::PuntenLijstAantal);

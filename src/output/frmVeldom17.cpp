@@ -89,6 +89,7 @@ void frmVeldom17Form::Ontwerp() {
     Plaats(lblAantal, 2640, 3900, 360, 255);
     lblAantal.SetCaption(QStringLiteral("4"));
     lblAantal.SetFontBold(true);
+    lblAantal.SetValueOf(&vscrAantal);
     lstAantal.SetVisible(false);
 
     for (int k = 0; k < 3; ++k) {

@@ -1,4 +1,5 @@
 #include "platform/App.h"
+#include "platform/PromptKeys.h"
 
 #include <QApplication>
 #include <QFont>
@@ -10,6 +11,8 @@
 #include <QTranslator>
 
 #include <memory>
+
+#include "platform/TitleBar.h"
 
 namespace platform {
 
@@ -70,6 +73,8 @@ void SetupApplication(QApplication& app) {
     // Windows are thrown away by Unload, not by closing the last one.
     app.setQuitOnLastWindowClosed(false);
     SetQtLanguage(false);
+    InstallKeyRouter();
+    KeepTitlesWhole();
 }
 
 namespace {

@@ -32,6 +32,8 @@ QColor QColorFromVB(qint64 c) {
 
 namespace {
 int g_bells = 0;
+// The property through which a widget names the control it belongs to.
+constexpr const char* OwnerProperty = "platformControl";
 }  // namespace
 
 void Bell() {
@@ -207,6 +209,12 @@ void Control::materialize() {
 void Control::watch(QWidget* w) {
     if (!filter_) filter_ = new ControlEventFilter(this);
     w->installEventFilter(filter_);
+    w->setProperty(OwnerProperty, QVariant::fromValue(static_cast<void*>(this)));
+}
+
+Control* Control::keysRoutedBy(const QWidget* w) {
+    auto* c = w ? static_cast<Control*>(w->property(OwnerProperty).value<void*>()) : nullptr;
+    return c && c->keyWidget() == w ? c : nullptr;
 }
 
 void Control::applyAll() {

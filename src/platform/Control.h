@@ -165,6 +165,8 @@ public:
     virtual void keyRefused() {}
     // The widget that takes the keys when the control has the focus.
     virtual QWidget* keyWidget() const { return widget_; }
+    // The control whose key events the widget carries (its key widget), or nullptr.
+    static Control* keysRoutedBy(const QWidget* w);
     // Controls whose Click comes from a plain mouse click on them.
     virtual bool clicksFromMouse() const { return false; }
 

@@ -21,6 +21,7 @@
 
 #include "platform/Form.h"
 #include "platform/KeyDrive.h"
+#include "platform/PromptKeys.h"
 #include "platform/Screen.h"
 
 namespace platform {
@@ -63,8 +64,22 @@ Label::Label(Container* c, const QString& name, int index) : Control(c, name, in
     Move(0, 0, 1215, 255);
 }
 
+namespace {
+class LabelWidget : public QLabel {
+public:
+    LabelWidget(Label* l, QWidget* parent) : QLabel(parent), label_(l) {}
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        QLabel::mousePressEvent(e);
+        if (e->button() == Qt::LeftButton) label_->pressed();
+    }
+private:
+    Label* label_;
+};
+}  // namespace
+
 QWidget* Label::createWidget(QWidget* parent) {
-    auto* l = new QLabel(parent);
+    auto* l = new LabelWidget(this, parent);
     l->setTextFormat(Qt::PlainText);
     l->setFocusPolicy(Qt::NoFocus);
     return l;
@@ -99,6 +114,13 @@ void Label::SetCaption(const QString& s) {
     }
     if (autoSize_) fitToCaption();
     Fire(change_);
+}
+
+void Label::pressed() {
+    // Only where the control could take the focus itself: shown, and
+    // enabled with everything it stands in.
+    QWidget* w = valueOf_ ? valueOf_->existingWidget() : nullptr;
+    if (w && w->isVisible() && w->isEnabled()) valueOf_->SetFocus();
 }
 
 void Label::SetAutoSize(bool on) {
@@ -415,7 +437,10 @@ void CommandButton::SetCancel(bool on) {
     cancel_ = on;
 }
 
-void CommandButton::Click() { fireClick(); }
+void CommandButton::Click() {
+    UserCommand command;
+    fireClick();
+}
 
 void CommandButton::SetPicture(const QPixmap& p) {
     picture_ = p;
@@ -454,8 +479,12 @@ protected:
         QRadioButton::mouseReleaseEvent(e);
         if (e->button() == Qt::LeftButton) selectedByPress_ = false;
     }
+    // Any other click comes from a key: Space, or the button's access key.
+    // The key drives the button, so its Click handler can not send the
+    // focus away from it and the arrow keys go on through the group.
     void nextCheckState() override {
         if (selectedByPress_) return;
+        KeyDrive drive(control_);
         control_->userSelected();
     }
     // The arrow keys move the selection through the group, as on Windows.
@@ -508,7 +537,10 @@ void CheckBox::SetValue(int v) {
     fireClick();
 }
 
-void CheckBox::userToggled() { SetValue(value_ == vbChecked ? vbUnchecked : vbChecked); }
+void CheckBox::userToggled() {
+    UserCommand command;
+    SetValue(value_ == vbChecked ? vbUnchecked : vbChecked);
+}
 
 // ---------------------------------------------------------------- OptionButton
 
@@ -551,6 +583,7 @@ void OptionButton::SetValue(bool on) {
 }
 
 void OptionButton::userSelected() {
+    UserCommand command;
     if (value_) {  // a click on the selected button selects it again
         fireClick();
         return;
@@ -567,6 +600,7 @@ void OptionButton::selectNeighbour(bool forward) {
         auto* o = static_cast<OptionButton*>(group[std::size_t(((here + (forward ? step : -step)) % n + n) % n)]);
         if (!o->Visible() || !o->Enabled()) continue;
         o->SetFocus();
+        KeyDrive drive(o);
         o->SetValue(true);
         return;
     }

@@ -35,6 +35,14 @@ public:
     void SetBorderStyle(int s);
     void OnChange(Handler h) { change_ = std::move(h); }
     bool clicksFromMouse() const override { return true; }
+    // The control whose value the label shows (a spinner's number beside
+    // its scroll bar): pressing the mouse on the label gives that control
+    // the focus, as a press on the control itself would, so that its keys
+    // work at once. Nullptr (the default): the label passes on no focus.
+    Control* ValueOf() const { return valueOf_; }
+    void SetValueOf(Control* c) { valueOf_ = c; }
+    // Used by the widget: the left mouse button went down on the label.
+    void pressed();
 
 protected:
     QWidget* createWidget(QWidget* parent) override;
@@ -46,6 +54,7 @@ protected:
 
 private:
     void fitToCaption();
+    Control* valueOf_ = nullptr;
     QString caption_;
     bool autoSize_ = false, wordWrap_ = false;
     int backStyle_ = 1, borderStyle_ = 0;
@@ -187,7 +196,8 @@ public:
     void SetValue(bool on);
     void userSelected();
     // Focuses and selects the next (or previous) usable option button of
-    // its group, going round at the ends: what the arrow keys do.
+    // its group, going round at the ends: what the arrow keys do. The
+    // button keeps the focus while its Click handler runs.
     void selectNeighbour(bool forward);
 
 protected:

@@ -16,6 +16,7 @@
 #include "platform/App.h"
 #include "platform/Controls.h"
 #include "platform/KeyDrive.h"
+#include "platform/PromptKeys.h"
 #include "platform/Screen.h"
 
 namespace platform {
@@ -358,11 +359,18 @@ bool Form::routeKeyPress(Control* c, QObject* target, QKeyEvent* e) {
         cancelButton_->Click();
         return true;
     }
+    const int promptsBefore = PromptsOpened();
     if (code) {
         if (keyPreview_) Form_KeyDown(code, shift);
         if (code && !unloaded_) c->fireKeyDown(code, shift);
     }
     if (unloaded_) return true;
+    if (IsAltChord(e)) {
+        // No access key took it: the window's own Alt keys see it in
+        // KeyDown, but it types nothing. Unused, it rings.
+        if (code == originalCode && PromptsOpened() == promptsBefore) Bell();
+        return true;
+    }
     int ascii = KeyAsciiFromEvent(e);
     if (ascii) {
         const int originalAscii = ascii;
@@ -418,7 +426,7 @@ bool Form::formKeyPress(QKeyEvent* e) {
     }
     if (code) Form_KeyDown(code, shift);
     int ascii = KeyAsciiFromEvent(e);
-    if (ascii && !unloaded_) Form_KeyPress(ascii);
+    if (ascii && !unloaded_ && !IsAltChord(e)) Form_KeyPress(ascii);
     return true;
 }
 
@@ -567,13 +575,6 @@ bool Form::TabToNext(bool next) {
     return false;
 }
 
-int TitleBarWidth(const QString& title) {
-    QFont font = QApplication::font();
-    font.setPointSizeF(font.pointSizeF() * 1.4);
-    font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(title) + 160;
-}
-
 QString WindowTitle(const QString& caption) {
     // A caption's access keys mean nothing in a title bar; a window without
     // a caption is named by the program, never by its internal name.
@@ -588,6 +589,7 @@ void Form::SetCaption(const QString& c) {
 
 void Form::Show() {
     if (unloaded_) return;
+    InstallKeyRouter();
     if (!loaded_) runLoad();
     EventScope scope;
     QWidget* w = widget();
@@ -974,8 +976,20 @@ void Form::widgetActivated() {
     }
     if (g_pending && g_pending != this && g_pending->Visible()) return;
     if (!enabled_) {
-        // A disabled window cannot become active: the active one stays in front.
-        if (g_active && g_active->hasWidget() && g_active->Visible()) requestSystemActivation(g_active);
+        // A disabled window cannot become active: the active one stays in
+        // front. Qt's Wayland plugin answers this window's activation with
+        // requests of its own for it (as its focus object changes), and of
+        // requests made in one go the desktop grants the last: so the
+        // request is made once that activation has been handled in full.
+        // An X11 window manager gets no such requests from Qt and is asked
+        // at once, within the activation, as it always has been.
+        const auto keepActiveInFront = [] {
+            if (g_active && g_active->hasWidget() && g_active->Visible()) requestSystemActivation(g_active);
+        };
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            keepActiveInFront();
+        else
+            QTimer::singleShot(0, QCoreApplication::instance(), keepActiveInFront);
         return;
     }
     bringToFront(this);

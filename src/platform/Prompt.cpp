@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIdentityProxyModel>
 #include <QListView>
@@ -19,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSpacerItem>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStyle>
@@ -44,9 +42,9 @@ PromptCaptions g_captions = dutchCaptions();
 bool g_english = false;
 
 // Keys held down when a prompt opens or closes were pressed for the prompt
-// or before it: their releases are no keys of the window behind it. Keys
-// typed before the prompt appeared are no answers to it: they wait for the
-// window behind it.
+// or before it: their releases are no keys of the window behind it. Which
+// keys the prompt gets, and which wait for the text box it interrupted, is
+// PromptKeyGuard's rule.
 struct KeysAroundPrompt {
     KeysAroundPrompt() { ForgetKeysDown(); }
     ~KeysAroundPrompt() { ForgetKeysDown(); }
@@ -120,15 +118,14 @@ void fitFileDialogColumns(QFileDialog& dlg) {
     fit->start();
 }
 
-// The file dialogs: the program's language throughout, wide enough for
-// their title and all four columns.
+// The file dialogs: the program's language throughout, wide enough for all
+// four columns (and, as every dialog, for their title).
 void prepareFileDialog(QFileDialog& dlg) {
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setLabelText(QFileDialog::Accept, g_captions.ok);
     dlg.setLabelText(QFileDialog::Reject, g_captions.cancel);
     dlg.setProxyModel(new ColumnsInLanguage(&dlg));
-    dlg.resize(std::max({dlg.sizeHint().width(), 760, TitleBarWidth(dlg.windowTitle())}),
-               std::max(dlg.sizeHint().height(), 440));
+    dlg.resize(std::max(dlg.sizeHint().width(), 760), std::max(dlg.sizeHint().height(), 440));
     fitFileDialogColumns(dlg);
 }
 }  // namespace
@@ -195,10 +192,6 @@ int QtPromptHandler::MsgBox(const QString& prompt, int style, const QString& tit
     box.setTextFormat(Qt::PlainText);
     box.setText(prompt);
     box.setWindowModality(Qt::ApplicationModal);
-    // A message box sizes itself to its text; a long title would be cut.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(TitleBarWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                      grid->rowCount(), 0, 1, grid->columnCount());
     switch (MsgBoxIconOf(style)) {
     case vbCritical: box.setIcon(QMessageBox::Critical); break;
     case vbQuestion: box.setIcon(QMessageBox::Question); break;

@@ -1,17 +1,30 @@
 #pragma once
-// Keys typed ahead of a prompt.
+// Which window a key belongs to while a prompt (message box, file dialog,
+// print dialog) is open.
 //
-// A prompt answers only to keys the user pressed once he could have seen
-// it: it counts as seen when it is painted and holds the keyboard focus,
-// and a key pressed within the reaction interval after that, or within
-// that interval of the key pressed before it (the user is still typing),
-// was typed ahead. Such keys, keys the prompt has no use for and keys
-// aimed at a window the prompt blocks are held while it is open, and go,
-// in the order typed and each release with its press, to whatever has the
-// focus once the prompt has closed and the handler that opened it is done.
-// Keys typed meanwhile queue behind them. Each key event carries the time
-// it was pressed; a key without a time (0) is taken as pressed now. The
-// mouse is never held.
+// A prompt the user asked for (opened by a click, a button's access key,
+// Enter on a default button, Esc, or by the program with nobody typing)
+// gets the keys typed after the command as any desktop gives them: once it
+// is on screen, also those the window system still aimed at the window it
+// blocks. Nothing is held back for later.
+//
+// A prompt that interrupts typing (opened by a key just typed into a text
+// box, or by the program within the reaction interval of such a key)
+// holds the keys of that typing run: every key pressed before the user
+// could have seen it (within the reaction interval after it is painted and
+// has the focus) or within that interval of the key before it. They go
+// back, in the order typed and each release with its press, to the text
+// box they were typed into, once the prompt has closed and the handler
+// that opened it has returned; if that box is gone, hidden or disabled by
+// then they are dropped with a bell, never given to another window. The
+// first key after a pause of the reaction interval is the user's: from
+// then on every key goes to the prompt.
+//
+// Keys typed meanwhile queue behind the held ones. Each key event carries
+// the time it was pressed; a key without a time (0) is taken as pressed
+// now. The mouse is never held.
+
+class QKeyEvent;
 
 namespace platform {
 
@@ -28,12 +41,38 @@ public:
     PromptKeyGuard& operator=(const PromptKeyGuard&) = delete;
 };
 
+// Lives while a command the user gave runs (a button clicked, by mouse or
+// by key): a prompt it opens was asked for, whatever was typed before.
+class UserCommand {
+public:
+    UserCommand();
+    ~UserCommand();
+    UserCommand(const UserCommand&) = delete;
+    UserCommand& operator=(const UserCommand&) = delete;
+};
+
 // Keys held back and not delivered yet.
 int HeldKeyCount();
 
 // True once the innermost open prompt is painted and has the keyboard
-// focus: from then on (and the reaction interval later) a key answers it.
+// focus, and the time (InputClockNow) it became so.
 bool PromptSeen();
+unsigned long PromptSeenAt();
+
+// True when the innermost open prompt interrupted typing.
+bool PromptInterruptsTyping();
+
+// Prompts opened since the program started.
+int PromptsOpened();
+
+// Puts the key rules in place; the program and the window tests call it
+// once the application exists (showing a window does too).
+void InstallKeyRouter();
+
+// Alt with a character: a command (an access key, a window's own Alt
+// key), never text. One that no control takes types nothing anywhere and
+// rings the bell.
+bool IsAltChord(const QKeyEvent* e);
 
 // Now, on the clock the window system stamps its key events with.
 unsigned long InputClockNow();

@@ -120,8 +120,18 @@ public:
     // and is told, as one that failed.
     void Geweigerd(const QString& pad, const QString& fout) {
         std::lock_guard<std::mutex> slot(mutex_);
-        Meld({pad, fout, !mislukt_.contains(pad)});
+        Meld({pad, fout, Eerste(pad)});
         mislukt_.insert(pad);
+    }
+
+    bool EersteLeesFout(const QString& pad) {
+        std::lock_guard<std::mutex> slot(mutex_);
+        return Eerste(pad);
+    }
+
+    void LeesGelukt(const QString& pad) {
+        std::lock_guard<std::mutex> slot(mutex_);
+        if (!mislukt_.contains(pad)) gemeld_.remove(pad);
     }
 
     void ZetMelder(std::function<void(const SchrijfFout&)> m) {
@@ -190,12 +200,21 @@ private:
             huidig_.clear();
             if (gelukt) {
                 mislukt_.remove(t.pad);
+                gemeld_.remove(t.pad);
             } else {
-                Meld({t.pad, fout, !mislukt_.contains(t.pad)});
+                Meld({t.pad, fout, Eerste(t.pad)});
                 mislukt_.insert(t.pad);
             }
             gedaan_.notify_all();
         }
+    }
+
+    // Under the lock: a failure of `pad`; true when it is the one to tell
+    // (none was told since a read or write of the file succeeded).
+    bool Eerste(const QString& pad) {
+        if (gemeld_.contains(pad)) return false;
+        gemeld_.insert(pad);
+        return true;
     }
 
     // Under the lock: the report goes to the user-interface thread, where it
@@ -233,6 +252,7 @@ private:
     QString huidig_;  // the file being written
     bool stop_ = false;
     QSet<QString> mislukt_;  // files whose last write failed
+    QSet<QString> gemeld_;   // files whose failure was told, still failing
     std::vector<SchrijfFout> teMelden_;
     bool leveringGepland_ = false;
     std::function<void(const SchrijfFout&)> melder_;
@@ -269,6 +289,10 @@ bool WachtHoogstens(int ms) { return Schrijver::Zelf().Wacht(QString(), qMax(0, 
 int Wachtend() { return Schrijver::Zelf().Aantal(); }
 
 bool Mislukt(const QString& pad) { return Schrijver::Zelf().Mislukt(pad); }
+
+bool EersteLeesFout(const QString& pad) { return Schrijver::Zelf().EersteLeesFout(pad); }
+
+void LeesGelukt(const QString& pad) { Schrijver::Zelf().LeesGelukt(pad); }
 
 void MeldFoutenNu() { Schrijver::Zelf().Lever(); }
 

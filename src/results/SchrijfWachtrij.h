@@ -43,10 +43,24 @@ bool SchrijfLater(const QString& pad, const QByteArray& data, QString* fout = nu
 
 // A write of `pad` that was refused before it could be queued: it counts as
 // a write of the file that failed (Mislukt, and what stands on the file
-// waits) and is reported the same way, through BijSchrijfFout, first only
-// once until a write of the file succeeds. So a file refused at every
-// contract typed is told once, as one that fails on the disk is.
+// waits) and is reported the same way, through BijSchrijfFout. So a file
+// refused at every contract typed is told once, as one that fails on the
+// disk is.
 void MeldGeweigerd(const QString& pad, const QString& fout);
+
+// A failing match file is told once: a failure of it, of a read or of a
+// write, is the first (the one to tell) unless one was told since a read or
+// a write of the file last succeeded. So a board file that is a folder is
+// told when the board opens, and neither its refused writes nor its reads
+// at every later opening are told again. A read that succeeds does not
+// count while the file's last write failed (a read-only file reads fine):
+// that write has still to succeed.
+//
+// A read of `pad` that failed and is about to be told: true when it is the
+// first failure of the file, and then it counts as told.
+bool EersteLeesFout(const QString& pad);
+// A read of `pad` that succeeded.
+void LeesGelukt(const QString& pad);
 
 // Returns once every write queued for `pad` is done (with an empty `pad`:
 // every queued write).
@@ -61,9 +75,8 @@ int Wachtend();
 bool Mislukt(const QString& pad);
 
 // A write that failed: the file's full path, the reason, and whether it is
-// the first failure of the file since its last successful write (the one
-// to tell the user about; while its writes go on failing, nothing new is
-// to be said).
+// the first failure of the file (see EersteLeesFout): the one to tell the
+// user about; while the file goes on failing, nothing new is to be said.
 struct SchrijfFout {
     QString pad;
     QString fout;

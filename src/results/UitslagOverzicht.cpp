@@ -342,14 +342,15 @@ bool Exporteer(const QString& cvnMap, const ExportInvoer& invoer, QStringList& f
         fouten << map;
         return false;
     }
+    // The files are written together, so that the export waits for the
+    // disk twice in all rather than twice per file.
+    QList<platform::FileContent> bestanden;
     for (const ExportBestand& b : ExportBestanden(invoer)) {
-        const QString pad = QDir(map).filePath(b.naam);
-        QString fout;
         QByteArray data;
         for (const QString& r : b.regels) data += platform::encodeCp1252(r) + "\r\n";
-        if (!platform::writeFileAtomic(pad, data, &fout))
-            fouten << pad + (fout.isEmpty() ? QString() : ": " + fout);
+        bestanden.append({QDir(map).filePath(b.naam), data});
     }
+    fouten << platform::writeFilesAtomic(bestanden);
     return fouten.isEmpty();
 }
 

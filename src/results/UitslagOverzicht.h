@@ -116,8 +116,11 @@ struct ExportBestand {
 std::vector<ExportBestand> ExportBestanden(const ExportInvoer& invoer);
 
 // Writes every export file into the export folder (which is created; the
-// sibling folder itself must exist). Each failure goes to `fouten` with its
-// path; true only when everything was written.
+// sibling folder itself must exist), all of them together: each file is
+// afterwards whole, old or new, whenever the program or the machine stops
+// (the next start removes the temporary files of an interrupted export).
+// Each failure goes to `fouten` with its path; true only when everything
+// was written.
 bool Exporteer(const QString& cvnMap, const ExportInvoer& invoer, QStringList& fouten);
 
 // --- Results mail ----------------------------------------------------------

@@ -53,6 +53,7 @@ LeesUitkomst LeesRegels(WedstrijdBestand soort, const QString& wedstrijd, int bo
     regels.clear();
     const QString pad = LeesPad(soort, wedstrijd, bord);
     u.bestand = pad.isEmpty() ? wedstrijd : QFileInfo(pad).fileName();
+    u.pad = pad;
     // LeesPad has looked for the file already: a file that is not there is
     // not looked for again by the reader.
     const QFileInfo info(pad);
@@ -569,6 +570,15 @@ QString LeesMelding(const LeesUitkomst& u) {
     }
     return Invullen(TaalTekst(nummer), u.bestand,
                     u.fout == LeesFout::Vreemd ? QString::number(u.regel) : u.reden);
+}
+
+bool LeesFoutTeMelden(const LeesUitkomst& u) {
+    if (u.pad.isEmpty()) return u.Kapot();
+    if (!u.Kapot()) {
+        LeesGelukt(u.pad);
+        return false;
+    }
+    return EersteLeesFout(u.pad);
 }
 
 QString SchrijfMelding(const QString& bestand, const QString& fout) {

@@ -135,6 +135,7 @@ struct LeesUitkomst {
     LeesFout fout = LeesFout::Geen;
     int regel = 0;       // the 1-based line at fault, for Vreemd
     QString bestand;     // the file's name
+    QString pad;         // the file's full path ("" when it has no name)
     QString reden;       // the system's reason, for Onleesbaar
     bool Gelukt() const { return fout == LeesFout::Geen; }
     // The file is there but could not be read: it may hold what must not
@@ -144,6 +145,11 @@ struct LeesUitkomst {
 
 // The message for a failed read (texts 335 to 338), in the current language.
 QString LeesMelding(const LeesUitkomst& uitkomst);
+// For a reader that tells a file's failures once (EersteLeesFout in
+// SchrijfWachtrij): records the read, a success when nothing is wrong with
+// the file (a missing or empty one reads as empty), and returns true when it
+// failed and is the first failure of its file, the one to tell now.
+bool LeesFoutTeMelden(const LeesUitkomst& uitkomst);
 // The message for a failed write (text 339); `fout` is the writer's reason.
 QString SchrijfMelding(const QString& bestand, const QString& fout);
 

@@ -78,6 +78,7 @@ void frmVeldom11Form::Ontwerp() {
     lblAantal.SetAlignment(vbCenter);
     lblAantal.SetBackColor(vbWhite);
     vscrAantal.Move(2430, 5550, 255, 375);
+    lblAantal.SetValueOf(&vscrAantal);
     vscrAantal.SetMin(-1);
     vscrAantal.SetMax(48);
     cmdStart.Move(3960, 5550, 1320, 375);
@@ -668,6 +669,10 @@ void frmVeldom11Form::cmdSpel_Click(int Index) {
     std::vector<uitslag::SpelRij> rijen;
     const uitslag::LeesUitkomst gelezen =
         uitslag::LeesSpelUitslag(SessieNaam, Index, uitslag::NotatieAlfabet(), rijen, lstParen.ListCount());
+    // A board file that fails to be read (unreadable, or not this match's)
+    // is told once, not at every opening of the board; the refused writes
+    // of an unreadable one are not told again either.
+    const bool melden = uitslag::LeesFoutTeMelden(gelezen);
     if (gelezen.Gelukt()) {
         // Only the tables of this match: a row beyond them is not shown.
         for (int r = 0; r < int(rijen.size()) && r < Tafels(); ++r) {
@@ -682,8 +687,10 @@ void frmVeldom11Form::cmdSpel_Click(int Index) {
     } else if (gelezen.fout == uitslag::LeesFout::Vreemd || gelezen.fout == uitslag::LeesFout::TeGroot) {
         // A file that is not this match's board stays as it is: nothing can
         // be entered over it until the board is cleared.
-        Meld(uitslag::LeesMelding(gelezen) + QStringLiteral("\n\n") + MetRegels(Tekst(253).replace(QLatin1Char('~'), bord)),
-             vbOKOnly | vbExclamation);
+        if (melden)
+            Meld(uitslag::LeesMelding(gelezen) + QStringLiteral("\n\n") +
+                     MetRegels(Tekst(253).replace(QLatin1Char('~'), bord)),
+                 vbOKOnly | vbExclamation);
         fraInvoer.SetEnabled(false);
         fraScoreBriefje.SetEnabled(false);
         cmdArbitrale.SetEnabled(false);
@@ -692,7 +699,7 @@ void frmVeldom11Form::cmdSpel_Click(int Index) {
         SpelGeopend = true;
         cmdWisSpel.SetEnabled(true);
         return;
-    } else if (gelezen.Kapot()) {
+    } else if (melden) {
         Meld(uitslag::LeesMelding(gelezen), vbOKOnly | vbExclamation);
     }
     fraScoreBriefje.SetEnabled(true);

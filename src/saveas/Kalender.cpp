@@ -115,6 +115,10 @@ bool KalenderKeuze::Stap(int stap) {
     return true;
 }
 
+QString KalenderTitel(const QString& naam, const KalenderKeuze& keuze) {
+    return naam + QStringLiteral(" (") + keuze.Datum(QString::fromLatin1(OpeningsPatroon)) + QLatin1Char(')');
+}
+
 QStringList SplitsNamen(const QString& tekst) {
     QStringList namen;
     for (const QString& deel : tekst.split(QChar('|'))) {

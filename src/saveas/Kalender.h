@@ -53,8 +53,9 @@ constexpr int LaatsteJaar = 2042;
 // The years of the year list as text, oldest first (see above).
 QStringList JarenLijst(int huidigJaar);
 
-// The date the caption shows when the window opens: "DD-MM-YYYY" in both
-// languages (the chosen date follows the language's pattern).
+// The date the caption shows: "DD-MM-YYYY" in both languages, from the
+// window's opening on (the chosen date handed over follows the language's
+// pattern).
 constexpr const char* OpeningsPatroon = "DD-MM-YYYY";
 
 // The date being chosen: always a valid date. Changing month or year keeps
@@ -85,6 +86,10 @@ private:
     int maand_ = 1;
     int jaar_ = 2000;
 };
+
+// The window's title: `naam`, then the date being chosen in brackets, in
+// OpeningsPatroon: the title keeps one format while the date changes.
+QString KalenderTitel(const QString& naam, const KalenderKeuze& keuze);
 
 // Split a text of names each followed by "|" ("Ma|Di|...|") into its names.
 // A last name without "|" is kept; empty names are dropped.

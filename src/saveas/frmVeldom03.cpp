@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/Screen.h"
+#include "platform/TitleBar.h"
 #include "saveas/frmVeldom02.h"
 #include "shared/BasVeldom.h"
 
@@ -142,7 +143,7 @@ QString frmVeldom03Form::DatumVanKeuze() const { return keuze_.Datum(TaalTekst(4
 
 void frmVeldom03Form::ToonKeuze() {
     GekozenDatum = DatumVanKeuze();
-    SetCaption(platform::StripAccessKeys(TaalTekst(40)) + " (" + GekozenDatum + ")");
+    SetCaption(kalender::KalenderTitel(platform::StripAccessKeys(TaalTekst(40)), keuze_));
 }
 
 void frmVeldom03Form::comMaand_Click() {
@@ -223,8 +224,7 @@ void frmVeldom03Form::Form_QueryUnload(int& Cancel, int UnloadMode) {
 
 void frmVeldom03Form::Form_Activate() {
     HerstelScherm(*this);
-    SetCaption(platform::StripAccessKeys(TaalTekst(40)) + " (" +
-               keuze_.Datum(QString::fromLatin1(kalender::OpeningsPatroon)) + ")");
+    SetCaption(kalender::KalenderTitel(platform::StripAccessKeys(TaalTekst(40)), keuze_));
 }
 
 void frmVeldom03Form::Form_Resize() {

@@ -93,6 +93,13 @@ int VinkUitIni(const QString& opgeslagen, int zonderSleutel) {
     return 1;
 }
 
+QString EmailKaderBijschrift(bool mailBruikbaar, MailTxtStaat mailTxt, bool websiteBereikbaar) {
+    if (mailBruikbaar) return TaalTekst(71);
+    if (mailTxt == MailTxtStaat::Ontbreekt) return TaalTekst(71) + QLatin1Char(' ') + TaalTekst(281);
+    if (!websiteBereikbaar) return TaalTekst(71) + QLatin1Char(' ') + TaalTekst(82);
+    return TaalTekst(71);
+}
+
 int ProviderUitIni(const QString& opgeslagen) {
     return IsGetal(opgeslagen) && Val(opgeslagen) == 1.0 ? 1 : 0;
 }

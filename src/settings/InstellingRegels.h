@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "shared/MailTxt.h"
+
 namespace instelling {
 
 // Number of pages of the window and of opening-type apply boxes.
@@ -35,6 +37,12 @@ QString PuntenRijBijschrift(int rij);
 
 // Caption of the honours rows: text 65 and ": ".
 QString HonneursBijschrift();
+
+// Caption of the e-mail frame (text 71): when mail cannot go out it names
+// what stops it. A provider file that is missing (or empty) is named as
+// such, whatever the connection; otherwise the lack of a connection at
+// start-up is named. Mail that can go out needs no word.
+QString EmailKaderBijschrift(bool mailBruikbaar, MailTxtStaat mailTxt, bool websiteBereikbaar);
 
 // The value a check box shows for a stored value: "" (no key) gives
 // `zonderSleutel`; 0, 1 and 2 stand; any other number gives 1 (ticked);

@@ -180,6 +180,7 @@ void frmVeldom06Form::Ontwerp() {
 
     for (Spinner& s : spinners_) {
         ZetWaardeLabel(*s.lbl);
+        s.lbl->SetValueOf(s.vscr);
         ZetSpinnerBereik(*s.vscr, s.lijst.Aantal());
         s.lst->SetVisible(false);
     }
@@ -447,12 +448,11 @@ void frmVeldom06Form::PlaatsEmailVelden() {
 void frmVeldom06Form::Form_Activate() {
     AanroepScherm = 1;
     HerstelScherm(*this);
-    // The sender can be set without the maker's server; the caption says
-    // when there was no connection at start-up, unless mail works all the
-    // same (this build sends through the user's own provider).
+    // The sender can be set without the maker's server or a provider file;
+    // the caption names what keeps mail from going out (this build sends
+    // through the user's own provider).
     fraEmail.SetEnabled(true);
-    fraEmail.SetCaption(WebsiteBereikbaar || MailBruikbaar() ? TaalTekst(71)
-                                                             : TaalTekst(71) + QLatin1Char(' ') + TaalTekst(82));
+    fraEmail.SetCaption(instelling::EmailKaderBijschrift(MailBruikbaar(), GeladenMailTxtStaat(), WebsiteBereikbaar));
     ZetFocus(*this, cmdFocus);
 }
 

@@ -64,6 +64,7 @@ void frmVeldom07Form::Ontwerp() {
     vscrTussen.Move(7680, 2100, 255, 435);
     lblTussen.Move(8040, 2190, 600, 255);
     lblTussen.SetFontBold(true);
+    lblTussen.SetValueOf(&vscrTussen);
 
     fraAanpassen.Move(4440, 2580, 4560, 1380);
     lblVerklein[0].Move(120, 300, 3360, 255);
@@ -72,6 +73,7 @@ void frmVeldom07Form::Ontwerp() {
     vscrVerklein.Move(3660, 330, 255, 435);
     lblVerklein[2].Move(4020, 420, 420, 255);
     lblVerklein[2].SetFontBold(true);
+    lblVerklein[2].SetValueOf(&vscrVerklein);
 
     // Both spinners reach one step past either end of their lists, where
     // their change handlers wrap round.

@@ -125,7 +125,7 @@ platform::MailMessage MaakMailBericht(const QStringList& provider, const QString
 }
 
 namespace {
-// The provider file as loaded last (nothing when it was unusable).
+// The provider file as loaded last (only its state when it was unusable).
 MailTxtInhoud& Geladen() {
     static MailTxtInhoud inhoud;
     return inhoud;
@@ -141,6 +141,8 @@ QStringList MailProviderLijst(int i) {
 
 void VergeetMailTxt() { Geladen() = MailTxtInhoud{}; }
 
+MailTxtStaat GeladenMailTxtStaat() { return Geladen().staat; }
+
 void LeesMailTxt(platform::Form& frm) {
     VergeetMailTxt();
     MailOnbruikbaar = false;
@@ -150,6 +152,7 @@ void LeesMailTxt(platform::Form& frm) {
         // Only the lines of a good file are kept, so nothing half-decoded
         // can be sent with.
         MailOnbruikbaar = true;
+        Geladen().staat = inhoud.staat;
         platform::MsgBox(MailTxtMelding(inhoud.staat), platform::vbCritical, frm.Caption());
         return;
     }

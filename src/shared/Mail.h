@@ -42,6 +42,9 @@ QStringList MailCodeerRegels();
 QStringList MailProviderLijst(int i);
 // Forgets the loaded provider file.
 void VergeetMailTxt();
+// The state of the provider file loaded last: Ontbreekt while none is
+// loaded.
+MailTxtStaat GeladenMailTxtStaat();
 
 // Sends one message: from the chosen provider's sender, to the trimmed
 // `aan`, with `eigenAdres` as the address replies go to, the trimmed

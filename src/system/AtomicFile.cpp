@@ -3,8 +3,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -178,34 +181,102 @@ bool AtomicFileWriter::write(const char* data, qint64 size) {
     return true;
 }
 
-bool AtomicFileWriter::commit() {
-    if (fd_ < 0)
-        return false;
-    bool ok = ::fchmod(fd_, mode_) == 0 && ::fsync(fd_) == 0;
-    int savedErrno = errno;
-    if (::close(fd_) != 0 && ok) {
-        ok = false;
-        savedErrno = errno;
-    }
-    fd_ = -1;
-    if (ok && ::rename(tempName_.constData(), finalName_.constData()) != 0) {
-        ok = false;
-        savedErrno = errno;
-    }
-    if (!ok) {
-        failErrno(savedErrno);
-        return false;
-    }
-    committed_ = true;
-    // The new name on disk as well, so that a crash cannot bring the old
-    // file back.
-    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(finalName_)).absolutePath());
+namespace {
+
+// Waits until the folder's entries are on disk, so that a crash cannot
+// bring back the names a rename replaced.
+void syncFolder(const QByteArray& folder) {
     const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+}  // namespace
+
+bool AtomicFileWriter::seal(bool durable) {
+    if (fd_ < 0)
+        return false;
+    if (::fchmod(fd_, mode_) == 0 && (!durable || ::fsync(fd_) == 0))
+        return true;
+    const int savedErrno = errno;
+    ::close(fd_);
+    fd_ = -1;
+    failErrno(savedErrno);
+    return false;
+}
+
+bool AtomicFileWriter::place() {
+    if (fd_ < 0)
+        return false;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    if (!closed || ::rename(tempName_.constData(), finalName_.constData()) != 0) {
+        failErrno(errno);
+        return false;
+    }
+    committed_ = true;
     return true;
+}
+
+QByteArray AtomicFileWriter::folder() const {
+    return QFile::encodeName(QFileInfo(QFile::decodeName(finalName_)).absolutePath());
+}
+
+bool AtomicFileWriter::commit() {
+    if (!seal(true) || !place())
+        return false;
+    syncFolder(folder());
+    return true;
+}
+
+QStringList writeFilesAtomic(const QList<FileContent>& files, FileRights rights) {
+    // One writer per file, in the order given; a file that failed keeps its
+    // writer for the reason.
+    std::vector<std::unique_ptr<AtomicFileWriter>> writers;
+    for (const FileContent& file : files) {
+        auto writer = std::make_unique<AtomicFileWriter>(file.path, rights);
+        if (writer->isOpen() && writer->write(file.data.constData(), file.data.size()))
+            writer->seal(false);
+        writers.push_back(std::move(writer));
+    }
+
+    // One wait per file system puts every temporary file on disk. Should
+    // that call fail, each file waits for itself, so that the one that
+    // cannot be stored is found and only that one is left out.
+    std::set<dev_t> synced;
+    std::set<dev_t> failed;
+    for (const auto& writer : writers) {
+        struct stat st {};
+        if (!writer->isOpen())
+            continue;
+        if (::fstat(writer->fd(), &st) != 0 || failed.count(st.st_dev)) {
+            writer->seal(true);
+        } else if (!synced.count(st.st_dev)) {
+            if (::syncfs(writer->fd()) == 0) {
+                synced.insert(st.st_dev);
+            } else {
+                failed.insert(st.st_dev);
+                writer->seal(true);
+            }
+        }
+    }
+
+    // Only now does any file take its new content: a stop from here on
+    // leaves each one old or new, never one whose content is not on disk.
+    std::set<QByteArray> folders;
+    for (const auto& writer : writers)
+        if (writer->place())
+            folders.insert(writer->folder());
+    for (const QByteArray& folder : folders)
+        syncFolder(folder);
+
+    QStringList errors;
+    for (const auto& writer : writers)
+        if (!writer->committed_)
+            errors << writer->error();
+    return errors;
 }
 
 bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error, FileRights rights) {

@@ -9,7 +9,9 @@
 // start (removeStaleTempFiles).
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <sys/types.h>
 
@@ -29,6 +31,26 @@ enum class FileRights {
 // reason when the file could not be written.
 bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error = nullptr,
                      FileRights rights = FileRights::Usual);
+
+// One file of a batch: its path (resolved through resolvePath) and its
+// whole new content.
+struct FileContent {
+    QString path;
+    QByteArray data;
+};
+
+// Writes several files as writeFileAtomic does each of them (every file is
+// replaced whole or left as it was, whenever the program or the machine
+// stops), but waits for the disk once per file system and once per folder
+// instead of twice per file: first every new content goes into its
+// temporary file, then the file system is synced once, then every file is
+// renamed into place, then each folder is synced. Files that fail are left
+// as they were and do not stop the others. Returns one "<path>: <reason>"
+// per file that was not written, in the order given; empty when all were.
+// Each file is held open until the batch is on disk: meant for tens of
+// files, not thousands. The one sync of the file system also waits for
+// whatever else is waiting to be written to it, by any program.
+QStringList writeFilesAtomic(const QList<FileContent>& files, FileRights rights = FileRights::Usual);
 
 // Why the file at `path` may not be replaced: "" when it may (it does not
 // exist yet, or it is a regular file that can be written; a link counts as
@@ -55,6 +77,17 @@ public:
     QString error() const { return error_; }
 
 private:
+    friend QStringList writeFilesAtomic(const QList<FileContent>&, FileRights);
+    // The steps of commit(), which a batch takes for all its files at once.
+    // seal() gives the temporary file its rights and, when `durable`, waits
+    // until its content is on disk; place() closes it and renames it over
+    // the target. Either closes the file on failure.
+    bool seal(bool durable);
+    bool place();
+    // The folder the target is in.
+    QByteArray folder() const;
+    int fd() const { return fd_; }
+
     bool fail(const QString& why);
     void failErrno(int error);
 

@@ -220,6 +220,11 @@ bool WriteProfileStrings(const QString& file, const QString& section,
         if (i + 1 < lines.size() && lineEnd(line.bytes).isEmpty())
             data += "\r\n";
     }
+    // A file that already holds these bytes is left alone: rewriting it
+    // would only wait for the disk, and would fail on a read-only file that
+    // holds the values asked for.
+    if (fault == FileFault::None && data == bytes)
+        return true;
     return writeFileAtomic(file, data, error);
 }
 

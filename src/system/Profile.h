@@ -8,7 +8,8 @@
 //   at 254 characters;
 // - a write creates the file, the section and the key when needed and keeps
 //   every other line byte for byte (comments, unknown lines, their order,
-//   their line ends, text in another encoding);
+//   their line ends, text in another encoding); a write that would change
+//   no byte of the file leaves it alone;
 // - files are in code page 1252 (a file that starts with a UTF-8 byte order
 //   mark is read as UTF-8, and what is written into it too) and are
 //   replaced atomically.

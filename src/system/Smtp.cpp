@@ -158,6 +158,15 @@ QByteArray DispositionParameters(const QString& fileName) {
     return "filename*=UTF-8''" + QUrl::toPercentEncoding(fileName);
 }
 
+// The Content-Type of an attachment. A text whose bytes are UTF-8 (plain
+// ASCII included), as the program's own HTML and text files are, says so,
+// so that no reader takes it for another encoding; a text in another
+// encoding gets no charset rather than a wrong one.
+QByteArray PartType(const QByteArray& mimeType, const QByteArray& data) {
+    if (!mimeType.startsWith("text/") || !data.isValidUtf8()) return mimeType;
+    return mimeType + "; charset=UTF-8";
+}
+
 QString DomainOf(const QString& address) {
     const int at = address.lastIndexOf('@');
     const QString domain = at >= 0 ? address.mid(at + 1) : QString();
@@ -290,7 +299,8 @@ QByteArray BuildMimeMessage(const MailMessage& message, const QDateTime& date,
             return fail(kMailBadAttachment, path);
         total += part.data.size();
         part.fileName = fileName;
-        part.type = mimeTypes.mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1();
+        part.type = PartType(mimeTypes.mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1(),
+                             part.data);
         parts << part;
     }
 

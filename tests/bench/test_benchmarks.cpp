@@ -77,6 +77,14 @@ private slots:
         QVERIFY2(uit->contains(QRegularExpression(R"(other key +[0-9]+ keys: median +[0-9.]+ ms, worst +[0-9.]+ ms)")),
                  qPrintable(*uit));
     }
+
+    void exportBenchmarkRunsUnattended() {
+        const auto uit = Draai("bench_export");
+        if (!uit) return;
+        QVERIFY2(uit->contains(QRegularExpression(R"(^export: click [0-9]+ ms, [0-9]+ disk waits .*53 files)",
+                                                  QRegularExpression::MultilineOption)),
+                 qPrintable(*uit));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBenchmarks)

@@ -682,6 +682,38 @@ private slots:
         QCOMPARE(f.lstSpellen.Items(), (QStringList{"b", "a"}));
     }
 
+    // A second start with nothing changed writes no settings file (each
+    // write would wait for the disk twice); a setting the start does change
+    // is still written.
+    void aSecondStartLeavesTheSettingsFilesAlone() {
+        // Inode and change time of every settings file: a file replaced or
+        // written again differs.
+        auto stempels = [&] {
+            QMap<QString, QPair<qulonglong, qlonglong>> s;
+            for (const QString& naam : QDir(home->path()).entryList({"*.ini"}, QDir::Files)) {
+                struct stat st {};
+                if (::stat(QFile::encodeName(home->file(naam)).constData(), &st) == 0)
+                    s[naam] = {qulonglong(st.st_ino), qlonglong(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec};
+            }
+            return s;
+        };
+        Unload(Open());
+        DoEvents();
+        const auto eerst = stempels();
+        QVERIFY2(eerst.contains("taal.ini"), qPrintable(QStringList(eerst.keys()).join(", ")));
+        Unload(Open());
+        DoEvents();
+        QCOMPARE(stempels(), eerst);
+
+        // Another PDF folder and no ten key: the start writes both.
+        QVERIFY(testsupport::writeRaw(home->file("taal.ini"), "[Mappen]\r\nPDF Map=/elders/PDF\r\n"));
+        const auto gewijzigd = stempels();
+        Open();
+        QVERIFY(stempels().value("taal.ini") != gewijzigd.value("taal.ini"));
+        QCOMPARE(IniLees("Mappen", "PDF Map"), programFolder() + "/PDF");
+        QCOMPARE(IniLees("Tien", "Tien"), QString("0"));
+    }
+
     void resizeCentres() {
         frmVeldom01Form& f = Open();
         f.Move(0, 0);

@@ -248,6 +248,7 @@ class TestToegangsToetsen : public QObject {
         for (const QChar t : toetsen.keys()) bezet += t;
         ControleerMarken(f, waar, bezet);
         ControleerTab(f, waar);
+        ControleerSpinners(f, waar);
         // With DROVIK_SCREENSHOTS naming a folder, a picture of each window
         // as checked, in the language of the run.
         const QString map = qEnvironmentVariable("DROVIK_SCREENSHOTS");
@@ -266,6 +267,30 @@ class TestToegangsToetsen : public QObject {
             if (vragen.aantal > 0 || !f.IsLoaded() || Toestand(f) != voor)
                 fouten << QStringLiteral("%1: Alt+%2 belongs to the window's own keys, yet %3 takes it")
                               .arg(waar, QString(t), toetsen[t].join(", "));
+        }
+    }
+
+    // Every spinner shows its number in a label, and a click on that number
+    // gives the spinner the focus, so that the arrow keys step it next.
+    void ControleerSpinners(Form& f, const QString& waar) {
+        const bool getoond = f.hasWidget() && f.widget()->isVisible();
+        for (Control* c : f.Controls()) {
+            if (!dynamic_cast<ScrollBar*>(c) || !Zichtbaar(c)) continue;
+            Label* getal = nullptr;
+            for (Control* l : f.Controls())
+                if (auto* label = dynamic_cast<Label*>(l); label && label->ValueOf() == c && Zichtbaar(label))
+                    getal = label;
+            if (!getal) {
+                fouten << QStringLiteral("%1: %2 has no number that gives it the focus").arg(waar, c->Name());
+                continue;
+            }
+            if (!getoond || !Bruikbaar(c) || !InBeeld(f, getal)) continue;
+            QTest::mouseClick(getal->widget(), Qt::LeftButton);
+            QWidget* focus = QApplication::focusWidget();
+            if (f.IsLoaded() && focus != c->existingWidget())
+                fouten << QStringLiteral("%1: a click on %2 leaves the focus on %3, not on %4")
+                              .arg(waar, getal->Name(), focus ? Namen({ControlVan(f, focus)}) : QStringLiteral("nothing"),
+                                   c->Name());
         }
     }
 

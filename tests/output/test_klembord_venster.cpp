@@ -192,6 +192,39 @@ private slots:
         QVERIFY(f.lblSpelNummer3[3].Visible());
     }
 
+    // A layout chosen by a key leaves the focus on the layout options, where
+    // the user sees it and the next arrow goes on to the next layout, not on
+    // the focus button out of sight.
+    void choosingALayoutByKeysKeepsTheFocusOnTheLayouts() {
+        VulSet(5);
+        frmVeldom17Form& f = frmVeldom17();
+        f.Show();
+        QVERIFY(QTest::qWaitForWindowActive(f.widget()));
+        f.optHoe[0].SetFocus();
+        const auto gekozen = [&](int k) {
+            return f.optHoe[k].Value() && PrintRichtingKlembord == k &&
+                   QApplication::focusWidget() == f.optHoe[k].widget() && f.optHoe[k].hasFocus();
+        };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY(gekozen(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QVERIFY(gekozen(2));
+        // The access key of layout 3 ("Noor&d") from a box of the panel.
+        f.chkMeeAfdrukken2.SetFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(gekozen(3));
+        QVERIFY(f.vscrAantal.Enabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QVERIFY(gekozen(2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QVERIFY(gekozen(1));
+        // Space on the chosen layout chooses it again, and the focus stays.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(gekozen(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QVERIFY(gekozen(0));
+    }
+
     void backAndCloseEnableMainWindowAndStartAfresh() {
         // The main window's clipboard button disables it and opens the window.
         frmVeldom01().Show();

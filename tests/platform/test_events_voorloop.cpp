@@ -1,7 +1,9 @@
 // Keys typed ahead of a handler that lets pending events run: they wait
 // until the handler is done and then come in the order typed, to the
 // control that has the focus by then; timers and repaints still run inside
-// the handler. Keys are queued the way the windowing system queues them.
+// the handler. Keys typed ahead of a question go back to the box they were
+// typed into; a question the user has, or asked for, gets its keys at once.
+// Keys are queued the way the windowing system queues them.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -41,10 +43,17 @@ public:
             if (k == 'q') {
                 // A handler that asks a question and then moves the focus on.
                 log << QStringLiteral("asked: %1").arg(MsgBox("Sure?", vbYesNo | vbQuestion) == vbYes ? "yes" : "no");
+                if (verbergNaVraag) txtA.SetVisible(false);
                 ZetFocus(txtB);
             }
         });
         txtB.OnKeyPress([this](int& k) { log << QStringLiteral("B %1").arg(QChar(k)); });
+        cmdVraag.Move(2000, 120, 1200, 375);
+        cmdVraag.SetCaption("&Vraag");
+        cmdVraag.OnClick([this] {
+            log << QStringLiteral("button asked: %1")
+                       .arg(MsgBox("Sure?", vbYesNo | vbQuestion) == vbYes ? "yes" : "no");
+        });
         timTik.SetInterval(1);
         timTik.OnTimer([this] { ++ticks; });
     }
@@ -54,6 +63,8 @@ public:
 
     TextBox txtA{this, "txtA"};
     TextBox txtB{this, "txtB"};
+    CommandButton cmdVraag{this, "cmdVraag"};
+    bool verbergNaVraag = false;
     Timer timTik{this, "timTik"};
     QStringList log;
     int ticks = 0;
@@ -67,6 +78,15 @@ void Wachtrij(QWindow* venster, QChar c) {
         venster, QEvent::KeyRelease, toets, Qt::NoModifier, QString(c));
 }
 void Wachtrij(QWidget* w, QChar c) { Wachtrij(w->window()->windowHandle(), c); }
+
+// A key pressed and released at a given time of the window system's clock.
+void Gestempeld(QWindow* venster, ulong tijd, QChar c) {
+    const int toets = Qt::Key_A + (c.unicode() - 'a');
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        venster, tijd, QEvent::KeyPress, toets, Qt::NoModifier, QString(c));
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        venster, tijd + 30, QEvent::KeyRelease, toets, Qt::NoModifier, QString(c));
+}
 
 // How long a reader looks at a question before answering it (ms).
 constexpr qint64 LeesTijd = ReactionInterval + 300;
@@ -102,10 +122,11 @@ private slots:
         DoEvents();
     }
 
-    // A question opened by a handler takes only the keys pressed after it
-    // appeared. The keys typed before it wait, in order, for the control
-    // that has the focus once the handler is done, also when they are the
-    // letters of the question's buttons.
+    // A question opened by a key typed into a text box takes only the keys
+    // pressed after the reader could have seen it. The keys typed before
+    // wait, in order, for the box they were typed into, also when they are
+    // the letters of the question's buttons and the handler has moved the
+    // focus on.
     void aQuestionAnswersOnlyToKeysPressedAfterItAppeared() {
         VoorloopForm f;
         f.Show();
@@ -120,7 +141,7 @@ private slots:
             if (!vraag || gezien.size() >= 1 || !PromptSeen()) return;
             if (!leest.isValid()) leest.start();
             if (leest.elapsed() < LeesTijd) return;
-            gezien << (HeldKeyCount() >= 3 ? "typed ahead held" : "nothing held");
+            gezien << (HeldKeyCount() >= 3 && PromptInterruptsTyping() ? "typed ahead held" : "nothing held");
             Wachtrij(vraag->windowHandle(), 'n');
         });
         antwoord.start();
@@ -128,53 +149,168 @@ private slots:
         QTRY_COMPARE(f.log.size(), 5);
         antwoord.stop();
         QCOMPARE(gezien, QStringList({"typed ahead held"}));
-        QCOMPARE(f.log, QStringList({"A q", "asked: no", "B j", "B y", "B n"}));
-        QCOMPARE(f.txtA.Text(), QStringLiteral("q"));
-        QCOMPARE(f.txtB.Text(), QStringLiteral("jyn"));
+        QCOMPARE(f.log, QStringList({"A q", "asked: no", "A j", "A y", "A n"}));
+        QCOMPARE(f.txtA.Text(), QStringLiteral("qjyn"));
+        QCOMPARE(f.txtB.Text(), QString());
         QCOMPARE(HeldKeyCount(), 0);
         Unload(f);
         DoEvents();
     }
 
-    // After the reader's pause a key answers only when the question has a
-    // use for it and it does not follow the key before it closely: a letter
-    // the question ignores, a key aimed at the window behind it and a
-    // button's letter typed right after them all wait, in order, with the
-    // keys typed ahead; "n" after another pause answers.
-    void keysThatAreNoAnswerWaitWithTheOthers() {
+    // Once the reader has the question every key is its own at once: a
+    // letter it has no use for does nothing, a key the window system still
+    // aims at the window behind goes to it, and a button's letter right
+    // after them answers. Nothing of it reaches a window later.
+    void onceTheReaderHasTheQuestionEveryKeyIsItsOwn() {
         VoorloopForm f;
         f.Show();
         f.txtA.widget()->setFocus();
         DoEvents();
         QWindow* hoofd = f.widget()->windowHandle();
-        int stap = 0;
-        int heldBeforeAnswer = -1;
+        bool getypt = false;
         QTimer antwoord;
         antwoord.setInterval(20);
         QElapsedTimer leest;
         QObject::connect(&antwoord, &QTimer::timeout, [&] {
             QWidget* vraag = QApplication::activeModalWidget();
-            if (!vraag || !PromptSeen()) return;
+            if (!vraag || !PromptSeen() || getypt) return;
             if (!leest.isValid()) leest.start();
-            if (stap == 0 && leest.elapsed() >= LeesTijd) {
-                Wachtrij(vraag->windowHandle(), 'x');
-                Wachtrij(hoofd, 'y');
-                Wachtrij(vraag->windowHandle(), 'j');
-                stap = 1;
-            } else if (stap == 1 && leest.elapsed() >= 2 * LeesTijd) {
-                stap = 2;
-                // The release of "q", which asked, and the three keys.
-                heldBeforeAnswer = HeldKeyCount();
-                Wachtrij(vraag->windowHandle(), 'n');
-            }
+            if (leest.elapsed() < LeesTijd) return;
+            getypt = true;
+            Wachtrij(vraag->windowHandle(), 'x');
+            Wachtrij(hoofd, 'y');
+            Wachtrij(vraag->windowHandle(), 'j');
         });
         antwoord.start();
         Wachtrij(f.txtA.widget(), 'q');
-        QTRY_COMPARE_WITH_TIMEOUT(f.log.size(), 5, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.log.size(), 2, 10000);
         antwoord.stop();
-        QCOMPARE(heldBeforeAnswer, 7);
-        QCOMPARE(f.log, QStringList({"A q", "asked: no", "B x", "B y", "B j"}));
+        QTest::qWait(100);
+        DoEvents();
+        QCOMPARE(f.log, QStringList({"A q", "asked: yes"}));
+        QCOMPARE(f.txtA.Text(), QStringLiteral("q"));
+        QCOMPARE(f.txtB.Text(), QString());
         QCOMPARE(HeldKeyCount(), 0);
+        Unload(f);
+        DoEvents();
+    }
+
+    // The reaction interval at both of its edges, with stamped key times:
+    // a key pressed 399 ms after the question was seen was typed ahead, one
+    // at 401 ms is the reader's; and a key 399 ms after the key before it
+    // goes on the typing run, one 401 ms after it starts the reader's own.
+    void theReactionIntervalHoldsToTheMillisecond_data() {
+        QTest::addColumn<ulong>("eerste");   // a key typed ahead, after the question was seen; 0: none
+        QTest::addColumn<ulong>("tweede");   // "n", after the question was seen
+        QTest::addColumn<bool>("beantwoord");
+        QTest::newRow("399 ms after it was seen") << 0ul << 399ul << false;
+        QTest::newRow("401 ms after it was seen") << 0ul << 401ul << true;
+        QTest::newRow("399 ms after the key before") << 100ul << 499ul << false;
+        QTest::newRow("401 ms after the key before") << 100ul << 501ul << true;
+    }
+    void theReactionIntervalHoldsToTheMillisecond() {
+        QFETCH(ulong, eerste);
+        QFETCH(ulong, tweede);
+        QFETCH(bool, beantwoord);
+        VoorloopForm f;
+        f.Show();
+        f.txtA.widget()->setFocus();
+        DoEvents();
+        // Keys stamped in the future of earlier rows must not make this
+        // row's keys look like the same typing run.
+        QTest::qWait(int(ReactionInterval) + 1100);
+        QTimer lezer;
+        lezer.setInterval(5);
+        int stap = 0;
+        QObject::connect(&lezer, &QTimer::timeout, [&] {
+            QWidget* vraag = QApplication::activeModalWidget();
+            if (!vraag || !PromptSeen()) return;
+            const ulong gezien = PromptSeenAt();
+            QWindow* w = vraag->windowHandle();
+            if (stap == 0) {
+                stap = 1;
+                if (eerste) Gestempeld(w, gezien + eerste, 'k');
+                Gestempeld(w, gezien + tweede, 'n');
+            } else if (stap == 1 && HeldKeyCount() >= (eerste ? 5 : 3)) {
+                stap = 2;
+                // Still open with the release of "q" and the keys held for
+                // the text box: the reader answers Yes well after them.
+                Gestempeld(w, gezien + 1000, 'j');
+            }
+        });
+        lezer.start();
+        Wachtrij(f.txtA.widget(), 'q');
+        QTRY_VERIFY_WITH_TIMEOUT(f.log.size() >= 2, 5000);
+        lezer.stop();
+        QTRY_COMPARE(HeldKeyCount(), 0);
+        DoEvents();
+        if (beantwoord) {
+            // What was typed ahead still goes back to the box.
+            QCOMPARE(f.log, eerste ? QStringList({"A q", "asked: no", "A k"}) : QStringList({"A q", "asked: no"}));
+        } else {
+            QStringList verwacht{"A q", "asked: yes"};
+            if (eerste) verwacht << "A k";
+            verwacht << "A n";
+            QCOMPARE(f.log, verwacht);
+        }
+        Unload(f);
+        DoEvents();
+    }
+
+    // A question the user asked for (Enter on the default button, even
+    // right after typing) takes the keys typed after the command at once,
+    // also those the window system still aims at the window behind it.
+    void aQuestionAskedForTakesTheKeysTypedAfterTheCommand() {
+        VoorloopForm f;
+        f.cmdVraag.SetDefault(true);
+        f.Show();
+        f.txtA.widget()->setFocus();
+        DoEvents();
+        QWindow* hoofd = f.widget()->windowHandle();
+        Wachtrij(hoofd, 'a');
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            hoofd, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            hoofd, QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        Wachtrij(hoofd, 'n');
+        QTRY_COMPARE_WITH_TIMEOUT(f.log.size(), 2, 5000);
+        QCOMPARE(f.log, QStringList({"A a", "button asked: no"}));
+        QCOMPARE(f.txtA.Text(), QStringLiteral("a"));
+        QCOMPARE(HeldKeyCount(), 0);
+        Unload(f);
+        DoEvents();
+    }
+
+    // The box the keys were typed into has gone by the time the question
+    // closes: they are dropped with a bell, never given to another control.
+    void keysForABoxThatHasGoneAreDropped() {
+        VoorloopForm f;
+        f.Show();
+        f.txtA.widget()->setFocus();
+        DoEvents();
+        f.verbergNaVraag = true;
+        bool gevraagd = false;
+        QTimer antwoord;
+        antwoord.setInterval(20);
+        QElapsedTimer leest;
+        QObject::connect(&antwoord, &QTimer::timeout, [&] {
+            QWidget* vraag = QApplication::activeModalWidget();
+            if (!vraag || !PromptSeen() || gevraagd) return;
+            if (!leest.isValid()) leest.start();
+            if (leest.elapsed() < LeesTijd) return;
+            gevraagd = true;
+            Wachtrij(vraag->windowHandle(), 'n');
+        });
+        antwoord.start();
+        const int bellen = BellCount();
+        for (QChar c : QStringLiteral("qjy")) Wachtrij(f.txtA.widget(), c);
+        QTRY_COMPARE_WITH_TIMEOUT(f.log.size(), 2, 5000);
+        antwoord.stop();
+        QTRY_COMPARE(HeldKeyCount(), 0);
+        DoEvents();
+        QCOMPARE(f.log, QStringList({"A q", "asked: no"}));
+        QCOMPARE(f.txtB.Text(), QString());
+        QCOMPARE(BellCount(), bellen + 1);
         Unload(f);
         DoEvents();
     }

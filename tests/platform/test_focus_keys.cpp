@@ -1,7 +1,7 @@
 // Focus and keys as the user meets them: a list that gets the focus chooses
-// nothing; a list or spinner driven with keys keeps the focus through the
+// nothing; a list, spinner or option driven with keys keeps the focus through the
 // handlers those keys run (a mouse click leaves the handlers free to move
-// it); a box filled by code opens with its text selected; coordinates far
+// it); a click on a spinner's number focuses the spinner; a box filled by code opens with its text selected; coordinates far
 // out of range are held, never overflowed.
 #include <QApplication>
 #include <QLineEdit>
@@ -32,6 +32,21 @@ public:
         cmdEerst.Move(120, 120, 1200, 375);
         lstKeuze.Move(120, 600, 2400, 1500);
         vscrAantal.Move(2700, 600, 255, 375);
+        lblAantal.Move(2700, 1000, 600, 315);
+        lblAantal.SetBorderStyle(1);
+        lblAantal.SetValueOf(&vscrAantal);
+        lblAantal.OnClick([this] { ++labelKliks; });
+        lblUitleg.Move(2700, 1400, 600, 315);
+        fraKeuze.Move(120, 2200, 2400, 700);
+        optNoord.Move(120, 240, 1000, 255);
+        optZuid.Move(1200, 240, 1000, 255);
+        optNoord.SetCaption("&Noord");
+        optZuid.SetCaption("&Zuid");
+        for (OptionButton* o : {&optNoord, &optZuid})
+            o->OnClick([this, o] {
+                keuzes << o->Name();
+                ZetFocus(*this, cmdFocus);
+            });
         txtNaam.Move(3200, 600, 2400, 285);
         txtTekst.SetMultiLine(true);
         txtTekst.Move(3200, 1000, 2400, 900);
@@ -54,11 +69,18 @@ public:
     CommandButton cmdEerst{this, "cmdEerst"};
     ListBox lstKeuze{this, "lstKeuze"};
     VScrollBar vscrAantal{this, "vscrAantal"};
+    Label lblAantal{this, "lblAantal"};  // the spinner's number
+    Label lblUitleg{this, "lblUitleg"};  // shows no control's value
     TextBox txtNaam{this, "txtNaam"};
+    Frame fraKeuze{this, "fraKeuze"};
+    OptionButton optNoord{&fraKeuze, "optNoord"};
+    OptionButton optZuid{&fraKeuze, "optZuid"};
     TextBox txtTekst{this, "txtTekst"};
     CommandButton cmdLaatst{this, "cmdLaatst"};
     QList<int> kliks;
     QList<int> waarden;
+    int labelKliks = 0;
+    QStringList keuzes;
 };
 
 QWidget* focusWidget(Form& f) { return f.widget()->focusWidget(); }
@@ -169,6 +191,73 @@ private slots:
         QVERIFY(down.isValid());
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, down.center());
         QCOMPARE(f.vscrAantal.Value(), 25);
+        QCOMPARE(f.ActiveControl(), static_cast<Control*>(&f.cmdFocus));
+        Unload(f);
+    }
+
+    // The spinner's number looks like a box: a click on it gives the
+    // spinner the focus, and the arrow keys then step it.
+    void aClickOnTheSpinnersNumberGivesItTheFocus() {
+        FocusForm f;
+        f.Show();
+        f.txtNaam.SetFocus();
+        QTest::mouseClick(f.lblUitleg.widget(), Qt::LeftButton);
+        QVERIFY(focusWidget(f) != f.vscrAantal.widget());  // a label of nothing gives it no focus
+
+        QTest::mouseClick(f.lblAantal.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(focusWidget(f), f.vscrAantal.widget());
+        QCOMPARE(f.ActiveControl(), static_cast<Control*>(&f.vscrAantal));
+        QCOMPARE(f.labelKliks, 1);  // the label's own Click still runs
+        QVERIFY(f.waarden.isEmpty());  // the focus alone steps nothing
+        key(f, Qt::Key_Down);
+        key(f, Qt::Key_Down);
+        key(f, Qt::Key_Up);
+        QCOMPARE(f.waarden, (QList<int>{25, 26, 25}));
+        QCOMPARE(focusWidget(f), f.vscrAantal.widget());
+
+        // Only a spinner that could take the focus itself gets it.
+        f.txtNaam.SetFocus();
+        f.vscrAantal.SetEnabled(false);
+        QTest::mouseClick(f.lblAantal.widget(), Qt::LeftButton);
+        QVERIFY(focusWidget(f) != f.vscrAantal.widget());
+        f.vscrAantal.SetEnabled(true);
+        f.vscrAantal.SetVisible(false);
+        QTest::mouseClick(f.lblAantal.widget(), Qt::LeftButton);
+        QVERIFY(focusWidget(f) != f.vscrAantal.widget());
+        f.vscrAantal.SetVisible(true);
+        QTest::mouseClick(f.lblAantal.widget(), Qt::RightButton);
+        QVERIFY(focusWidget(f) != f.vscrAantal.widget());
+        const int kliks = f.labelKliks;
+        f.SetEnabled(false);  // a window waiting for one it opened takes no click
+        QTest::mouseClick(f.lblAantal.widget(), Qt::LeftButton);
+        QVERIFY(focusWidget(f) != f.vscrAantal.widget());
+        QCOMPARE(f.labelKliks, kliks);
+        f.SetEnabled(true);
+        Unload(f);
+    }
+
+    // An option chosen by a key (an arrow, Space, its access key) keeps the
+    // focus through its Click handler, so the next arrow goes on from it; a
+    // mouse click leaves the handler free to move the focus.
+    void anOptionChosenByAKeyKeepsTheFocus() {
+        FocusForm f;
+        f.Show();
+        QVERIFY(QTest::qWaitForWindowActive(f.widget()));
+        f.optNoord.SetFocus();
+        key(f, Qt::Key_Right);
+        QCOMPARE(focusWidget(f), f.optZuid.widget());
+        key(f, Qt::Key_Left);
+        QCOMPARE(focusWidget(f), f.optNoord.widget());
+        key(f, Qt::Key_Space);
+        QCOMPARE(focusWidget(f), f.optNoord.widget());
+        f.txtNaam.SetFocus();
+        key(f, Qt::Key_Z, Qt::AltModifier);
+        QTRY_COMPARE(f.keuzes.size(), 4);
+        QCOMPARE(focusWidget(f), f.optZuid.widget());
+        QCOMPARE(f.keuzes, (QStringList{"optZuid", "optNoord", "optNoord", "optZuid"}));
+
+        QTest::mouseClick(f.optNoord.widget(), Qt::LeftButton);
+        QCOMPARE(f.keuzes.last(), QString("optNoord"));
         QCOMPARE(f.ActiveControl(), static_cast<Control*>(&f.cmdFocus));
         Unload(f);
     }

@@ -264,6 +264,50 @@ private slots:
         QCOMPARE(ActiveForm(), static_cast<Form*>(&frmDialog()));
     }
 
+    // The window system activates a disabled opener (the user clicked it):
+    // the window it waits for gets the keyboard back. Qt's Wayland plugin
+    // answers that activation with a request of its own for the opener (as
+    // the focus object changes), and a Wayland desktop grants only the last
+    // of the requests made in one go: the layer asks for the child after
+    // Qt has asked for the opener, so the keyboard goes to the child once
+    // and never back to the opener. Without Qt's request the same. (Under
+    // X11 the layer asks at once; the real-X test clicks an opener.)
+    void aDisabledOpenerActivatedByTheSystemHandsTheKeyboardToItsChild_data() {
+        QTest::addColumn<bool>("qtAsksForTheOpener");
+        QTest::newRow("Qt asks for nothing") << false;
+        QTest::newRow("Qt asks for the opener, as on Wayland") << true;
+    }
+    void aDisabledOpenerActivatedByTheSystemHandsTheKeyboardToItsChild() {
+        QFETCH(bool, qtAsksForTheOpener);
+        frmHub().Show();
+        frmHub().cmdOpen.Click();
+        QTRY_COMPARE(QApplication::activeWindow(), frmDialog().widget());
+        QTest::qWait(1100);  // past the layer's own pending activation
+        QWindow* opener = frmHub().widget()->windowHandle();
+        QWindow* child = frmDialog().widget()->windowHandle();
+        QList<QWindow*> keyboard;  // the windows that had it, in turn
+        bool asked = false;
+        const QMetaObject::Connection seen =
+            connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [&](QWindow* w) { keyboard << w; });
+        const QMetaObject::Connection echo =
+            connect(qApp, &QGuiApplication::focusObjectChanged, qApp, [&, qtAsksForTheOpener] {
+                if (!qtAsksForTheOpener || asked || QGuiApplication::focusWindow() != opener) return;
+                asked = true;
+                opener->requestActivate();
+            });
+        g_log.clear();
+        opener->requestActivate();  // the desktop's activation, not the layer's
+        QTRY_COMPARE(keyboard.size(), 2);
+        QTest::qWait(100);
+        disconnect(seen);
+        disconnect(echo);
+        QCOMPARE(keyboard, (QList<QWindow*>{opener, child}));
+        QCOMPARE(QApplication::activeWindow(), frmDialog().widget());
+        QCOMPARE(ActiveForm(), static_cast<Form*>(&frmDialog()));
+        QVERIFY(g_log.isEmpty());  // no Activate of either window
+        frmDialog().cmdTerug.Click();
+    }
+
     void disabledWindowTakesNoInputButKeepsItsLook() {
         HubForm& f = frmHub();
         int clicks = 0;

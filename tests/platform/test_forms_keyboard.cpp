@@ -1,8 +1,10 @@
 // Keyboard and mouse rules of the controls: arrow keys in a group of option
 // buttons, no mouse wheel on a scroll bar, typing in an editable combo box,
-// and the tab order that follows the window's layout.
+// the tab order that follows the window's layout, and Alt chords that
+// never type.
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QWheelEvent>
 #include <QtTest>
@@ -57,6 +59,10 @@ public:
     VScrollBar vscrAantal{this, "vscrAantal"};
     CommandButton cmdVerborgen{this, "cmdVerborgen"};
     CommandButton cmdUit{this, "cmdUit"};
+    void Form_KeyDown(int& code, int shift) override {
+        if (shift == vbAltMask && code >= vbKeyA && code <= 'Z') altKeys << code;
+    }
+    QList<int> altKeys;  // Alt chords seen by the window's key preview
     QStringList clicks;
     int changes = 0;
     QList<int> comboClicks;
@@ -241,6 +247,47 @@ private slots:
         QTRY_VERIFY(!f.txtNaam.RefusalMarked());
         QCOMPARE(w->palette().color(QPalette::Base), gewoon);
         Unload(f);
+    }
+
+    // Alt with a letter is a command, never text: with the button that
+    // has that access key greyed it rings and types nothing, in the
+    // program's boxes and in a dialog's own; enabled, the button acts and
+    // the box keeps its text. The window's key preview still sees it.
+    void anAltChordNeverTypesText() {
+        LayoutForm f;
+        f.cmdUit.SetCaption("&Uit");
+        int uit = 0;
+        f.cmdUit.OnClick([&] { ++uit; });
+        f.SetKeyPreview(true);
+        f.Show();
+        QVERIFY(QTest::qWaitForWindowActive(f.widget()));
+        QWidget* w = f.txtNaam.widget();
+        w->setFocus();
+        QTest::keyClicks(w, "ab");
+        const int bel = BellCount();
+        QTest::keyClick(w, Qt::Key_U, Qt::AltModifier);
+        QTest::keyClick(w, Qt::Key_Q, Qt::AltModifier);  // no control has Q
+        QCOMPARE(f.txtNaam.Text(), QString("ab"));
+        QCOMPARE(BellCount(), bel + 2);
+        QCOMPARE(uit, 0);
+        QCOMPARE(f.altKeys, QList<int>({'U', 'Q'}));
+        f.cmdUit.SetEnabled(true);
+        QTest::keyClick(w, Qt::Key_U, Qt::AltModifier);
+        QTRY_COMPARE(uit, 1);  // an access key presses the button as a click does, a moment later
+        QCOMPARE(f.txtNaam.Text(), QString("ab"));
+        // Text typed with Shift still types.
+        QTest::keyClick(w, 'C', Qt::ShiftModifier);
+        QCOMPARE(f.txtNaam.Text(), QString("abC"));
+        Unload(f);
+
+        QDialog dlg;
+        auto* naam = new QLineEdit(&dlg);
+        dlg.show();
+        naam->setFocus();
+        QTest::keyClicks(naam, "x");
+        QTest::keyClick(naam, Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(naam->text(), QString("x"));
+        QCOMPARE(BellCount(), bel + 3);
     }
 };
 

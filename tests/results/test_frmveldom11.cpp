@@ -626,16 +626,15 @@ private slots:
         QDir().mkpath(WedstrijdBestand(uitslag::WedstrijdBestand::SpelUitslag, "W", 1));
         prompts.answer(vbOK);
         f.cmdSpel_Click(1);
-        // Told once no handler runs, and once only, however many contracts
-        // are typed.
-        prompts.answer(vbOK);
+        QCOMPARE(prompts.count(), 1);
+        QVERIFY(prompts.last().text.contains("Spel 01 Drovik.txt"));
+        // Told when the board opened, the file's refused writes are no
+        // news, however many contracts are typed.
         Tik(f, "p");
         DoEvents();
-        QCOMPARE(prompts.count(), 2);
-        QVERIFY(prompts.last().text.contains("Spel 1 "));
         Tik(f, "p");
         DoEvents();
-        QCOMPARE(prompts.count(), 2);
+        QCOMPARE(prompts.count(), 1);
         QCOMPARE(KlaarVlaggen.at(0), QLatin1Char('0'));
         QCOMPARE(f.cmdSpel[1].BackColor(), qint64(0xFFFFFF));
         // The done flags cannot be written: the board stays not done.
@@ -649,7 +648,7 @@ private slots:
         QVERIFY(prompts.last().text.contains("klaar"));
         QCOMPARE(KlaarVlaggen.at(1), QLatin1Char('0'));
         QCOMPARE(f.cmdSpel[2].BackColor(), qint64(0xFFFFFF));
-        QCOMPARE(prompts.count(), 3);
+        QCOMPARE(prompts.count(), 2);
     }
 
     void englishLegendsAgreeWithTheEnglishAlphabet() {

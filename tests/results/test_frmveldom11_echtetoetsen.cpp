@@ -3,7 +3,9 @@
 // before the user could have read a box answers it, and no key is lost.
 // The typist types on at the speed given and only then reads the box and
 // answers it after a pause, as a person does; every board file must then
-// hold what was typed.
+// hold what was typed. The main window's keys come back to it as a window
+// closes, and a click on it while a window it opened is up leaves the
+// keyboard with that window.
 //
 // The test starts Xvfb and openbox, and the results entry in a child of
 // its own on that server; xdotool types. The child tells on its standard
@@ -101,6 +103,13 @@ public:
         const bool klaar = p_.waitForFinished(ms);
         Lees();
         return klaar;
+    }
+    // The last line read that starts with `begin` ("" when none).
+    QString Laatste(const QString& begin) {
+        Lees();
+        for (auto it = regels_.crbegin(); it != regels_.crend(); ++it)
+            if (it->startsWith(begin)) return *it;
+        return {};
     }
     int Aantal(const QString& begin) {
         Lees();
@@ -261,6 +270,33 @@ private slots:
         QVERIFY2(kind.Einde(30000), qPrintable(kind.Uitvoer()));
         QVERIFY2(kind.GoedGeeindigd(), qPrintable(kind.Uitvoer()));
     }
+
+    // A click on the main window while the settings window it opened is up
+    // leaves the keyboard with the settings window: Esc closes it, and the
+    // main window is active again.
+    void aClickOnTheDisabledOpenerLeavesTheKeyboardWithItsChild() {
+        testsupport::TempHome home;
+        testsupport::WriteWorkingMailTxt();
+        testsupport::WriteTestFile(home.file("taal.ini"), "[Taal]\r\nnummer=11\r\n");
+        Kind kind(*x_, home.path(), Ronde{}, "childDealsInTheMainWindow");
+        QVERIFY2(kind.WachtOp("READY", 20000), qPrintable(kind.Uitvoer()));
+        const QString hoofd = kind.Laatste("WINDOW frmVeldom01 ").section(' ', 2);
+        QVERIFY(!hoofd.isEmpty());
+        QVERIFY(x_->Toets("alt+t"));
+        QVERIFY2(kind.WachtOp("KEYBOARD frmVeldom06", 10000), qPrintable(kind.Uitvoer()));
+        QTest::qWait(kLeestijd);
+        // Near the main window's left edge: the settings window, narrower
+        // and centred like it, leaves that free.
+        QVERIFY(x_->Klik(hoofd, 5, 40));
+        QVERIFY2(kind.WachtOp("KEYBOARD frmVeldom01", 10000), qPrintable(kind.Uitvoer()));
+        QVERIFY2(kind.WachtOp("KEYBOARD frmVeldom06", 10000), qPrintable(kind.Uitvoer()));
+        QTest::qWait(kLeestijd);
+        QVERIFY(x_->Toets("Escape"));
+        QVERIFY2(kind.WachtOp("SHOWN frmVeldom01", 10000), qPrintable(kind.Uitvoer()));
+        kind.Schrijf("END");
+        QVERIFY2(kind.Einde(30000), qPrintable(kind.Uitvoer()));
+        QVERIFY2(kind.GoedGeeindigd(), qPrintable(kind.Uitvoer()));
+    }
 };
 
 // The results entry on the real X server, for the test above.
@@ -330,6 +366,14 @@ private slots:
         h.cmdStart.Click();
         DoEvents();
         QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == h.widget()->windowHandle(), 10000);
+        // Which window has the keyboard, as it changes: what a failure shows.
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* w) {
+            QString naam = QStringLiteral("none");
+            for (Form* f : FormsInZOrder())
+                if (w && f->hasWidget() && f->widget()->windowHandle() == w) naam = f->Name();
+            Zeg("KEYBOARD " + naam);
+        });
+        Zeg(QStringLiteral("WINDOW frmVeldom01 %1").arg(h.widget()->winId()));
         Zeg("READY");
         WachtOpEinde();
         qApp->removeEventFilter(&boxen);

@@ -413,16 +413,19 @@ private slots:
         // Another board opens as usual.
         f.cmdSpel_Click(1);
         QVERIFY(f.fraInvoer.Enabled());
-        // Cleared, the board is entered anew.
-        prompts.answer(vbOK).answer(vbYes);
+        // Opened again, it is refused again, without telling it twice.
         f.cmdSpel_Click(2);
+        QVERIFY(!f.fraInvoer.Enabled());
+        QCOMPARE(prompts.count(), 1);
+        // Cleared, the board is entered anew.
+        prompts.answer(vbYes);
         f.cmdWisSpel_Click();
         QVERIFY(!QFile::exists(pad));
         QVERIFY(f.fraInvoer.Enabled());
         Tik(f, "p");
         Tik(f, "p");
         QCOMPARE(KlaarVlaggen, QString("01"));
-        QCOMPARE(prompts.count(), 3);
+        QCOMPARE(prompts.count(), 2);
     }
 
     void englishSortBoxesHaveTheirOwnAccessKeys() {

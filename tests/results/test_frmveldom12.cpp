@@ -513,7 +513,10 @@ private slots:
         QVERIFY(QDir().mkpath(map + "Naam.txt"));
         prompts->answer(platform::vbOK);
         f.cmdExporteer.Click();
-        QVERIFY(prompts->last().text.startsWith("Exporteren is mislukt voor:\n" + map + "Naam.txt"));
+        QVERIFY(prompts->last().text.startsWith("Exporteren is mislukt voor:\n" + map + "Naam.txt: "));
+        // One line for the one file, naming it once with its reason.
+        QCOMPARE(prompts->last().text.count(map), 1);
+        QVERIFY2(prompts->last().text.contains("is a folder, not a file"), qPrintable(prompts->last().text));
         QVERIFY(f.cmdExporteer.Enabled());
     }
 };

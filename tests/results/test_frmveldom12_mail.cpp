@@ -148,6 +148,9 @@ private slots:
         QCOMPARE(prompts.last().text, QString("Uitslag met succes verstuurd"));
         QTRY_COMPARE(Mails(), voor + 8);
         QCOMPARE(Verbindingen(), verbindingenVoor + 1);
+        // The result table goes as UTF-8 HTML, and its part says so.
+        const QByteArray eml = ReadTestFile(spool_.filePath(QStringLiteral("mail-%1.eml").arg(voor + 1)));
+        QVERIFY2(eml.contains("Content-Type: text/html; charset=UTF-8; name=\"Clubavond.html\"\r\n"), eml.left(2000));
         QVERIFY(!invoerAan);
         QCOMPARE(bijschriften.size(), 8);
         QCOMPARE(bijschriften.first(), QString("Verstuur e-mail 1 van 8 naar:\nzoe@example.test"));

@@ -4,7 +4,8 @@
 // what can be seen to fail is refused at once, and a write that fails on
 // the writer thread is reported on the user-interface thread, once; what
 // stands on a file whose write failed is not written; at most one write
-// per file waits.
+// per file waits; a file's failures, read or write, are news once until a
+// read or write of it succeeds.
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
@@ -173,6 +174,45 @@ private slots:
         QCOMPARE(testsupport::ReadTestFile(overzicht), QByteArray("nieuw\r\n"));
         uitslag::MeldFoutenNu();
         QCOMPARE(gemeld.size(), 2);
+        uitslag::BijSchrijfFout(nullptr);
+    }
+
+    // Reads and writes of a file share one "told once" rule: after the
+    // first failure of either, neither is news until one of them succeeds;
+    // a read that succeeds while the last write failed does not count.
+    void readsAndWritesOfAFileAreToldOnceTogether() {
+        QTemporaryDir map;
+        const QString pad = map.filePath("Spel 02 Drovik.txt");
+        QList<uitslag::SchrijfFout> gemeld;
+        uitslag::BijSchrijfFout([&](const uitslag::SchrijfFout& f) { gemeld << f; });
+        // A read failure told: the refused write after it is no news.
+        QVERIFY(uitslag::EersteLeesFout(pad));
+        QVERIFY(!uitslag::EersteLeesFout(pad));
+        QVERIFY(QDir(map.path()).mkdir("Spel 02 Drovik.txt"));
+        QVERIFY(!uitslag::SchrijfLater(pad, "x"));
+        uitslag::MeldFoutenNu();
+        QCOMPARE(gemeld.size(), 1);
+        QVERIFY(!gemeld[0].eerste);
+        // A read that succeeds while the write still fails changes nothing.
+        uitslag::LeesGelukt(pad);
+        QVERIFY(!uitslag::EersteLeesFout(pad));
+        // A write that succeeds ends it: the next failure is news.
+        QVERIFY(QDir(map.path()).rmdir("Spel 02 Drovik.txt"));
+        QVERIFY(uitslag::SchrijfLater(pad, "x"));
+        uitslag::WachtOp();
+        QVERIFY(uitslag::EersteLeesFout(pad));
+        // With no write failing, a read that succeeds ends it too.
+        uitslag::LeesGelukt(pad);
+        QVERIFY(uitslag::EersteLeesFout(pad));
+        uitslag::LeesGelukt(pad);
+        // A write refused first: the read failure after it is no news.
+        QVERIFY(QFile::remove(pad));
+        QVERIFY(QDir(map.path()).mkdir("Spel 02 Drovik.txt"));
+        QVERIFY(!uitslag::SchrijfLater(pad, "y"));
+        uitslag::MeldFoutenNu();
+        QCOMPARE(gemeld.size(), 2);
+        QVERIFY(gemeld[1].eerste);
+        QVERIFY(!uitslag::EersteLeesFout(pad));
         uitslag::BijSchrijfFout(nullptr);
     }
 

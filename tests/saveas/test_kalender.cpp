@@ -131,6 +131,13 @@ private slots:
         QCOMPARE(JarenLijst(2005).first(), QString("2005"));
         QCOMPARE(JarenLijst(2005).last(), QString("2042"));
     }
+    void titleShowsTheDateDayFirst() {
+        KalenderKeuze k(5, 1, 2026);
+        QCOMPARE(KalenderTitel("Calendar", k), QString("Calendar (05-01-2026)"));
+        k.Stap(7);
+        QCOMPARE(KalenderTitel("Kalender", k), QString("Kalender (12-01-2026)"));
+    }
+
     void namesSplitAtBars() {
         QCOMPARE(SplitsNamen("Ma|Di|Wo|Do|Vr|Za|Zo|"),
                  QStringList({"Ma", "Di", "Wo", "Do", "Vr", "Za", "Zo"}));

@@ -139,15 +139,36 @@ private slots:
         QCOMPARE(GekozenDatum, datum);
     }
 
-    void englishCaptionAtOpeningIsDayMonthYear() {
-        TaalNummer = 11;
+    // The title keeps the format it opens with, day first, whatever is
+    // chosen and however: a click, a month, an arrow key; the date handed
+    // over follows the language's pattern.
+    void theCaptionKeepsOneFormatInBothLanguages_data() {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("gekozen");
+        QTest::newRow("Dutch") << 10 << "Kalender" << "20-02-2026";
+        QTest::newRow("English") << 11 << "Calendar" << "2026-02-20";
+    }
+    void theCaptionKeepsOneFormatInBothLanguages() {
+        QFETCH(int, taal);
+        QFETCH(QString, naam);
+        QFETCH(QString, gekozen);
+        TaalNummer = taal;
         frmVeldom03Form& k = frmVeldom03();
         k.Show();
         const QDate vandaag = QDate::currentDate();
-        QCOMPARE(k.Caption(), QString("Calendar (%1)").arg(vandaag.toString("dd-MM-yyyy")));
-        // A chosen date follows the English pattern.
+        QCOMPARE(k.Caption(), naam + QString(" (%1)").arg(vandaag.toString("dd-MM-yyyy")));
         Toon(2026, 1).lblDatum[8].fireClick();
-        QCOMPARE(k.Caption(), QString("Calendar (2026-01-05)"));
+        QCOMPARE(k.Caption(), naam + " (05-01-2026)");
+        k.comMaand.SetListIndex(1);
+        QCOMPARE(k.Caption(), naam + " (05-02-2026)");
+        k.comJaar.SetFocus();
+        QTest::keyClick(k.widget()->focusWidget(), Qt::Key_Tab);  // to the day grid
+        for (Qt::Key toets : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down})
+            QTest::keyClick(k.widget()->focusWidget(), toets);
+        QCOMPARE(k.Caption(), naam + " (20-02-2026)");
+        k.cmdOK.Click();
+        QCOMPARE(GekozenDatum, gekozen);
     }
 
     void backHandsOverNoDate() {

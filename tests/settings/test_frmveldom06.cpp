@@ -582,6 +582,28 @@ private slots:
         QCOMPARE(EigenEmailAdres, QString("jan@voorbeeld.nl"));
     }
 
+    // Without MAIL.TXT the frame says so, in either language and whether or
+    // not the server was reached; the sender can still be set.
+    void withoutMailTxtTheFrameSaysSo() {
+        QVERIFY(QFile::remove(home->file("MAIL.TXT")));
+        testsupport::PromptScript prompts;
+        prompts.answer(vbOK);
+        frmVeldom01();  // loads the provider file, and says it is missing
+        QCOMPARE(prompts.count(), 1);
+        for (int taal : {10, 11}) {
+            TaalNummer = taal;
+            for (bool website : {true, false}) {
+                WebsiteBereikbaar = website;
+                frmVeldom06Form& f = Open();
+                QCOMPARE(f.fraEmail.Caption(), taal == 10 ? QString("Instellingen voor versturen e-mail MAIL.TXT ONTBREEKT")
+                                                          : QString("Settings for sending e-mail MAIL.TXT IS MISSING"));
+                QVERIFY(f.fraEmail.Enabled());
+                Unload(f);
+            }
+        }
+        TaalNummer = 10;
+    }
+
     void aFailingWriteIsReportedAndNothingChanges() {
         // A settings file larger than the writes may make: every write fails.
         QByteArray inhoud = "[Punten]\r\nMaxlengte=10\r\nMinMaxToepassen=1\r\n";

@@ -60,6 +60,29 @@ private slots:
         QCOMPARE(PuntenRijBijschrift(3), QString("Maximum points vulnerable: "));
     }
 
+    // The e-mail frame names what keeps mail from going out: a missing
+    // provider file whatever the connection, else a missing connection;
+    // nothing when mail can go out.
+    void emailFrameCaptionNamesWhatStopsMail() {
+        const QString nl = "Instellingen voor versturen e-mail";
+        const QString en = "Settings for sending e-mail";
+        for (bool website : {false, true}) {
+            TaalNummer = 10;
+            QCOMPARE(EmailKaderBijschrift(true, MailTxtStaat::Goed, website), nl);
+            QCOMPARE(EmailKaderBijschrift(false, MailTxtStaat::Ontbreekt, website), nl + " MAIL.TXT ONTBREEKT");
+            TaalNummer = 11;
+            QCOMPARE(EmailKaderBijschrift(true, MailTxtStaat::Goed, website), en);
+            QCOMPARE(EmailKaderBijschrift(false, MailTxtStaat::Ontbreekt, website), en + " MAIL.TXT IS MISSING");
+        }
+        // A file that is there but unusable: only a missing connection is
+        // named, as before.
+        TaalNummer = 10;
+        QCOMPARE(EmailKaderBijschrift(false, MailTxtStaat::Beschadigd, false), nl + " GEEN INTERNET VERBINDING");
+        QCOMPARE(EmailKaderBijschrift(false, MailTxtStaat::Beschadigd, true), nl);
+        TaalNummer = 11;
+        QCOMPARE(EmailKaderBijschrift(false, MailTxtStaat::Beschadigd, false), en + " NO INTERNET CONNECTION");
+    }
+
     void storedBoxValues() {
         QCOMPARE(VinkUitIni("", 0), 0);
         QCOMPARE(VinkUitIni("", 1), 1);

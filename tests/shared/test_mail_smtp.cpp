@@ -493,6 +493,27 @@ private slots:
                      line.constData());
     }
 
+    // A text attachment says its encoding when it is UTF-8 (an HTML page
+    // that declares UTF-8 itself, plain ASCII); a text in another encoding
+    // and a file that is no text get no charset.
+    void aUtf8TextAttachmentSaysItsCharset() {
+        QTemporaryDir files;
+        testsupport::WriteTestFile(files.filePath("Clubavond.html"),
+                                   "<html><head><meta charset=\"utf-8\"></head><body>Zo\xC3\xAB</body></html>\r\n");
+        testsupport::WriteTestFile(files.filePath("lijst.txt"), "Jan - Zoe\r\n");
+        testsupport::WriteTestFile(files.filePath("oud.txt"), "Zo\xEB\r\n");  // code page 1252
+        testsupport::WriteTestFile(files.filePath("noord.pdf"), "%PDF-1.4\n");
+        MailMessage m = Simple("speler@example.test");
+        for (const QString name : {"Clubavond.html", "lijst.txt", "oud.txt", "noord.pdf"})
+            m.attachments << files.filePath(name);
+        SendResult err;
+        const QByteArray raw = BuildMimeMessage(m, QDateTime::currentDateTime(), "B", &err);
+        QVERIFY(raw.contains("Content-Type: text/html; charset=UTF-8; name=\"Clubavond.html\"\r\n"));
+        QVERIFY(raw.contains("Content-Type: text/plain; charset=UTF-8; name=\"lijst.txt\"\r\n"));
+        QVERIFY(raw.contains("Content-Type: text/plain; name=\"oud.txt\"\r\n"));
+        QVERIFY(raw.contains("Content-Type: application/pdf; name=\"noord.pdf\"\r\n"));
+    }
+
     void messageWithoutAttachmentsIsSinglePart() {
         SendResult err;
         MailMessage m = Simple("speler@example.test");

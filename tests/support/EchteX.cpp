@@ -111,4 +111,8 @@ bool EchteX::Typ(const QString& tekst, int msPerToets) {
 
 bool EchteX::Toets(const QString& naam) { return xdotool({"key", "--", naam}); }
 
+bool EchteX::Klik(const QString& venster, int x, int y) {
+    return xdotool({"mousemove", "--window", venster, "--sync", QString::number(x), QString::number(y), "click", "1"});
+}
+
 }  // namespace testsupport

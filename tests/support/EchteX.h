@@ -39,6 +39,9 @@ public:
     bool Typ(const QString& tekst, int msPerToets);
     // Presses one key by its X name ("Return", "y", "Escape").
     bool Toets(const QString& naam);
+    // Clicks the left mouse button at a point of a window (its X id), in
+    // pixels from its top left corner, wherever the window manager put it.
+    bool Klik(const QString& venster, int x, int y);
 
 private:
     bool xdotool(const QStringList& args);

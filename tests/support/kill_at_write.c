@@ -22,7 +22,10 @@
  *                      a file system without that call
  *   KILL_AFTER_RENAME  the process dies just after a rename() or renameat2()
  *                      whose target's path ends with it
- *   KILL_AFTER_RENAME_FROM  the same for the path renamed away */
+ *   KILL_AFTER_RENAME_FROM  the same for the path renamed away
+ *   FAIL_SYNCFS        every syncfs() fails with EIO, as on a disk that
+ *                      could not store what was written
+ *   FAIL_FSYNC         every fsync() of a regular file fails with EIO */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -32,6 +35,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 static int counted;      /* matching temp files made so far */
@@ -144,4 +148,25 @@ int rename(const char* from, const char* to) {
     if (killCount >= 1 && strcmp(from, killName) == 0 && strcmp(phase(), "after-rename") == 0) raise(SIGKILL);
     if (r == 0) killAfterRename(from, to);
     return r;
+}
+
+int syncfs(int fd) {
+    static int (*real)(int);
+    if (!real) real = (int (*)(int))dlsym(RTLD_NEXT, "syncfs");
+    if (getenv("FAIL_SYNCFS")) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd);
+}
+
+int fsync(int fd) {
+    static int (*real)(int);
+    if (!real) real = (int (*)(int))dlsym(RTLD_NEXT, "fsync");
+    struct stat st;
+    if (getenv("FAIL_FSYNC") && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd);
 }

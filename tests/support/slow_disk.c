@@ -1,5 +1,6 @@
-/* Preloaded into a test child: a slow disk. Every fsync() and fdatasync()
- * takes $SLOW_DISK_MS milliseconds longer, as on a busy or a network disk,
+/* Preloaded into a test child: a slow disk. Every call that waits for the
+ * disk (fsync(), fdatasync(), syncfs(), sync()) takes $SLOW_DISK_MS
+ * milliseconds longer, as on a busy or a network disk,
  * so that a test can tell work that waits on the disk from work that does
  * not. Without $SLOW_DISK_MS nothing is changed. */
 #define _GNU_SOURCE
@@ -28,4 +29,18 @@ int fdatasync(int fd) {
     if (!real) real = (int (*)(int))dlsym(RTLD_NEXT, "fdatasync");
     wait_for_disk();
     return real(fd);
+}
+
+int syncfs(int fd) {
+    static int (*real)(int);
+    if (!real) real = (int (*)(int))dlsym(RTLD_NEXT, "syncfs");
+    wait_for_disk();
+    return real(fd);
+}
+
+void sync(void) {
+    static void (*real)(void);
+    if (!real) real = (void (*)(void))dlsym(RTLD_NEXT, "sync");
+    wait_for_disk();
+    real();
 }

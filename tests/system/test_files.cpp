@@ -237,6 +237,56 @@ private slots:
         QVERIFY(refused.error().contains("read-only"));
         QCOMPARE(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"doel.txt"});
     }
+    // A batch writes every file it can, each whole, and names the others in
+    // the order given; a file that fails is left as it was and stops none.
+    void aBatchWritesWhatItCanAndNamesTheRest() {
+        testsupport::TempHome home;
+        QVERIFY(QDir(home.path()).mkpath("b"));
+        const QString oud = home.file("oud.txt"), vast = home.file("vast.txt"), map = home.file("b/map.txt"),
+                      groot = home.file("b/groot.txt");
+        QVERIFY(writeRaw(oud, "old"));
+        QCOMPARE(::chmod(QFile::encodeName(oud).constData(), 0640), 0);
+        QVERIFY(writeRaw(vast, "fixed"));
+        QVERIFY(QFile::setPermissions(vast, QFile::ReadOwner));
+        QVERIFY(QDir().mkpath(map));
+        QVERIFY(writeRaw(groot, "small"));
+        QStringList errors;
+        {
+            testsupport::FileSizeLimit limit(4096);
+            errors = writeFilesAtomic({{oud, "new"},
+                                       {vast, "x"},
+                                       {home.file("b/nieuw.txt"), "fresh\r\n"},
+                                       {map, "x"},
+                                       {groot, QByteArray(10000, 'x')},
+                                       {home.file("geen/x.txt"), "x"},
+                                       {home.file("laatst.txt"), ""}});
+        }
+        QCOMPARE(errors.size(), 4);
+        QVERIFY2(errors[0].startsWith(vast + ": ") && errors[0].contains("read-only"), qPrintable(errors[0]));
+        QVERIFY2(errors[1].startsWith(map + ": ") && errors[1].contains("folder"), qPrintable(errors[1]));
+        QVERIFY2(errors[2].startsWith(groot + ": "), qPrintable(errors[2]));
+        QVERIFY2(errors[3].startsWith(home.file("geen/x.txt") + ": "), qPrintable(errors[3]));
+        QCOMPARE(readRaw(oud), QByteArray("new"));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(oud).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), 0640);
+        QCOMPARE(readRaw(home.file("b/nieuw.txt")), QByteArray("fresh\r\n"));
+        QVERIFY(QFileInfo(home.file("laatst.txt")).isFile());
+        QCOMPARE(readRaw(vast), QByteArray("fixed"));
+        QCOMPARE(readRaw(groot), QByteArray("small"));
+        QVERIFY(QFileInfo(map).isDir());
+        // No temporary file is left behind, in either folder.
+        QCOMPARE(QDir(home.path()).entryList({".drovik-tmp.*"}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(home.file("b")).entryList({".drovik-tmp.*"}, QDir::Files | QDir::Hidden), QStringList());
+        // The rights asked for hold for every file of the batch.
+        QVERIFY(writeFilesAtomic({{oud, "private"}, {home.file("b/nieuw.txt"), "private"}}, FileRights::UserOnly)
+                    .isEmpty());
+        QCOMPARE(::stat(QFile::encodeName(home.file("b/nieuw.txt")).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), 0600);
+        QCOMPARE(::stat(QFile::encodeName(oud).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), 0600);
+        QVERIFY(writeFilesAtomic({}).isEmpty());
+    }
     void leftoverTemporaryFilesAreRemoved() {
         testsupport::TempHome home;
         QDir dir(home.path());

@@ -142,6 +142,40 @@ private slots:
         QCOMPARE(readRaw(ander), vreemd + "\r\n[B]\r\ny=\xE9\r\n");
     }
 
+    // A write that changes no byte leaves the file alone (the same inode,
+    // also when the key is spelled in another case, and also when the file
+    // is read-only); one that changes a byte replaces it.
+    void aWriteThatChangesNothingLeavesTheFile() {
+        testsupport::TempHome home;
+        const QString ini = home.file("taal.ini");
+        QVERIFY(writeRaw(ini, "[Mappen]\r\nPDF Map=/home/club/pdf\r\n"));
+        auto inode = [&] {
+            struct stat st {};
+            return ::stat(QFile::encodeName(ini).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+        };
+        const ino_t eerst = inode();
+        QVERIFY(WriteProfileString(ini, "mappen", "pdf map", "/home/club/pdf"));
+        QVERIFY(WriteProfileStrings(ini, "Mappen", {{"PDF Map", "/home/club/pdf"}}));
+        QCOMPARE(inode(), eerst);
+        QVERIFY(QFile::setPermissions(ini, QFile::ReadOwner));
+        QVERIFY(WriteProfileString(ini, "Mappen", "PDF Map", "/home/club/pdf"));
+        QString error;
+        QVERIFY(!WriteProfileString(ini, "Mappen", "PDF Map", "/home/club/elders", &error));
+        QVERIFY2(error.contains("read-only"), qPrintable(error));
+        QVERIFY(QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(inode(), eerst);
+
+        QVERIFY(WriteProfileString(ini, "Mappen", "PDF Map", "/home/club/elders"));
+        QVERIFY(inode() != eerst);
+        QCOMPARE(readRaw(ini), QByteArray("[Mappen]\r\nPDF Map=/home/club/elders\r\n"));
+        // Only the line end missing after the last line is a change too.
+        QVERIFY(writeRaw(ini, "[Mappen]\r\nPDF Map=x"));
+        const ino_t zonder = inode();
+        QVERIFY(WriteProfileString(ini, "Mappen", "PDF Map", "x"));
+        QVERIFY(inode() != zonder);
+        QCOMPARE(readRaw(ini), QByteArray("[Mappen]\r\nPDF Map=x\r\n"));
+    }
+
     // A value the code page cannot hold is refused with the reason, and a
     // write of several keys stores all of them or none.
     void unstorableValueIsRefused() {

@@ -1,0 +1,98 @@
+#include "platform/QtInternals.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformnativeinterface.h>
+#include <qpa/qwindowsysteminterface.h>
+#include <qpa/qwindowsysteminterface_p.h>
+
+#include <ctime>
+
+namespace platform::qtinternals {
+
+namespace {
+
+using KeyEvent = QWindowSystemInterfacePrivate::KeyEvent;
+
+RawKey rawKeyOf(const KeyEvent* k) {
+    RawKey r;
+    r.window = k->window;
+    r.timestamp = k->timestamp;
+    r.type = k->keyType;
+    r.key = k->key;
+    r.modifiers = k->modifiers;
+    r.nativeScanCode = k->nativeScanCode;
+    r.nativeVirtualKey = k->nativeVirtualKey;
+    r.nativeModifiers = k->nativeModifiers;
+    r.text = k->unicode;
+    r.autoRepeat = k->repeat;
+    r.count = k->repeatCount;
+    return r;
+}
+
+class Handler : public QWindowSystemEventHandler {
+public:
+    explicit Handler(InputHook* hook) : hook_(hook) {}
+    bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* e) override {
+        if (e->type == QWindowSystemInterfacePrivate::Key) {
+            auto* k = static_cast<KeyEvent*>(e);
+            RawKey raw = rawKeyOf(k);
+            if (hook_->windowSystemKey(raw)) return true;
+            k->window = raw.window;
+        } else if (e->type & QWindowSystemInterfacePrivate::UserInputEvent) {
+            const bool press = e->type == QWindowSystemInterfacePrivate::Mouse &&
+                               static_cast<QWindowSystemInterfacePrivate::MouseEvent*>(e)->buttonType ==
+                                   QEvent::MouseButtonPress;
+            hook_->windowSystemInput(press);
+        }
+        return QWindowSystemEventHandler::sendEvent(e);
+    }
+
+private:
+    InputHook* hook_;
+};
+
+}  // namespace
+
+void InstallInputHook(InputHook* hook) {
+    static Handler* installed = nullptr;
+    if (installed || !hook) return;
+    installed = new Handler(hook);
+    QWindowSystemInterfacePrivate::installWindowSystemEventHandler(installed);
+}
+
+void DeliverKey(const RawKey& k, QWindow* target) {
+    KeyEvent ev(target, k.timestamp, k.type, k.key, k.modifiers, k.nativeScanCode, k.nativeVirtualKey,
+                k.nativeModifiers, k.text, k.autoRepeat, k.count);
+    QGuiApplicationPrivate::processWindowSystemEvent(&ev);
+}
+
+bool IsWindowBlocked(QWindow* window) {
+    QGuiApplicationPrivate* app = QGuiApplicationPrivate::instance();
+    return !window || (app && app->isWindowBlocked(window));
+}
+
+void ActivateWindowNow(QWindow* window) {
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+        window, Qt::ActiveWindowFocusReason);
+}
+
+unsigned long InputClockNow() {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // X key events carry the X server's time.
+        if (QPlatformNativeInterface* ni = QGuiApplication::platformNativeInterface())
+            if (QScreen* s = QGuiApplication::primaryScreen())
+                return ulong(quintptr(ni->nativeResourceForScreen("gettimestamp", s)));
+    }
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // Compositors stamp with the monotonic clock, in milliseconds.
+        timespec ts{};
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        return ulong(quint32(quint64(ts.tv_sec) * 1000 + quint64(ts.tv_nsec) / 1000000));
+    }
+    // Events made inside Qt are stamped from this timer.
+    return ulong(QWindowSystemInterfacePrivate::eventTime.elapsed());
+}
+
+}  // namespace platform::qtinternals
