@@ -22,7 +22,7 @@
 
 #include <cstdio>
 
-#include "platform/Paths.h"
+#include "system/Paths.h"
 #include "shared/MailTxt.h"
 
 namespace {

@@ -2,8 +2,9 @@
 
 #include "main/frmVeldom01.h"
 #include "platform/App.h"
-#include "platform/EndSignals.h"
-#include "platform/SingleInstance.h"
+#include "system/EndSignals.h"
+#include "platform/Events.h"
+#include "system/SingleInstance.h"
 #include "shared/PdfMap.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     platform::SetupApplication(app);
     // Logout, shutdown and a closed session end the program as End does:
     // the match files still queued reach the disk first.
-    platform::EndOnTerminationSignals();
+    platform::EndOnTerminationSignals(platform::End, platform::RunBeforeEndWork);
     // The PDF printer saves in the folder the settings name.
     KoppelPdfMap();
     // The main window does the rest of the start-up while it loads.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "deal/SpelRecord.h"
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
+#include "system/Paths.h"
+#include "system/TextFile.h"
 #include "shared/Bestanden.h"
 #include "shared/Tekst.h"
 

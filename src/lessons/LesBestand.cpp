@@ -4,8 +4,8 @@
 
 #include "deal/GeverKwetsbaar.h"
 #include "deal/SpelRecord.h"
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
+#include "system/Paths.h"
+#include "system/TextFile.h"
 #include "shared/Bestanden.h"
 #include "shared/Tekst.h"
 

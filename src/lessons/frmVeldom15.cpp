@@ -10,7 +10,7 @@
 #include "deal/SpinnerRegels.h"
 #include "deal/TienVakje.h"
 #include "lessons/LesBestand.h"
-#include "platform/Paths.h"
+#include "system/Paths.h"
 #include "platform/Prompt.h"
 #include "platform/Screen.h"
 #include "saveas/BewaarBestand.h"

@@ -4,14 +4,19 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "platform/AtomicFile.h"
-#include "platform/Paths.h"
-#include "platform/Profile.h"
-#include "platform/TextFile.h"
+#include "system/AtomicFile.h"
+#include "system/Paths.h"
+#include "system/Profile.h"
+#include "system/TextFile.h"
+#include "platform/Prompt.h"
 #include "results/WedstrijdBestanden.h"
+#include "settings/PrinterInstellingen.h"
+#include "shared/Bestanden.h"
 #include "shared/Globals.h"
 #include "shared/Ini.h"
+#include "shared/Instellingen.h"
 #include "shared/Tekst.h"
+#include "system/SingleInstance.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -102,4 +107,50 @@ QString InstellingenBestandMelding() {
     if (slecht.isEmpty())
         return QString();
     return MetRegels(TaalTekst(238)).replace(QLatin1Char('~'), slecht.join(QStringLiteral(", ")));
+}
+
+bool StartProgramma(QString& helpBestand) {
+    if (!platform::acquireProgramLock()) return false;
+    // Temporary files of writes a crash interrupted are of no use.
+    RuimOnderbrokenSchrijfwerkOp();
+    // The data folders.
+    for (const char* map : {"groepen", "html", "namen", "PDF", "resultaten", "spellen", "update", "bewaar"}) {
+        QString pad = platform::programFolder() + QLatin1Char('/') + QLatin1String(map);
+        MaakMappen(pad);
+    }
+    // The help file.
+    const QString help = platform::programFolder() + QStringLiteral("/help.chm");
+    if (BestandBestaat(help) == 1) helpBestand = help;
+    // Online or not.
+    InternetAanwezig = HeeftInternet();
+    // Settings; from here on TaalTekst answers in the chosen language.
+    LeesInstellingen();
+    platform::SetPromptLanguage(TaalNummer == 11);
+    // A settings file that cannot be read (a FIFO, a huge file) is not
+    // waited on and not replaced; the user is told once.
+    const QString iniMelding = InstellingenBestandMelding();
+    if (!iniMelding.isEmpty()) platform::MsgBox(iniMelding, platform::vbExclamation, TaalTekst(0));
+    LeesEigenaarNaam();
+    return true;
+}
+
+void ZetProgrammaWaarden() {
+    // The shared colours: black, white, a white header row.
+    KleurZwart = 0;
+    KleurWit = 16777215;
+    KleurKopRij = 16777215;
+    // The sibling results program.
+    const CvnVondst cvn = ZoekCvn(WinePrefix());
+    CvnMap = cvn.map;
+    CvnSerie = cvn.map.isEmpty() ? QString() : TaalTekst(49) + cvn.serie + TaalTekst(50);
+    // The stored print width; the hidden week number starts at 39.
+    PdfBreedte = LeesPrinterInstellingen().breedte;
+    WeekNummer = 39;
+    // The PDF folder, written to the settings: the program folder's own.
+    // A path the settings file cannot hold (a letter outside its code page)
+    // is written as an empty key instead, without a word: every reader of
+    // the key takes an empty one for that same folder.
+    const QString pdfMap = platform::programFolder() + QStringLiteral("/PDF");
+    SchrijfIni("Mappen", "PDF Map", OpslaanBezwaar(pdfMap, platform::kProfileValueMax).isEmpty() ? pdfMap : QString(),
+               IniBestand);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Program-wide values the main window sets up at start-up, and the look-ups
-// behind them that need no window: the owner's name, the sibling results
-// program on disk, the caption's version.
+// The program's start-up, which the main window runs as it loads, the
+// program-wide values it sets up, and the look-ups behind them that need no
+// window: the owner's name, the sibling results program on disk, the
+// caption's version.
 
 #include <QString>
 
@@ -45,3 +46,17 @@ int RuimOnderbrokenSchrijfwerkOp();
 // Such a file reads as empty (every setting takes its default) and is never
 // rewritten.
 QString InstellingenBestandMelding();
+
+// The start-up before the main window is filled. False, having done nothing,
+// when another copy holds the program lock. Else it removes what crashed
+// writes left (RuimOnderbrokenSchrijfwerkOp), makes the data folders, sets
+// `helpBestand` when the program folder holds the help file, asks whether the
+// machine is online, reads the settings (TaalTekst and the prompts answer in
+// the chosen language from here on), tells the user once about a settings
+// file that cannot be read, and reads the owner's name.
+bool StartProgramma(QString& helpBestand);
+// The program-wide values the other windows read: the shared colours, the
+// sibling results program (CvnMap, CvnSerie), the stored print width and the
+// week number. And the PDF folder written to the settings: the program
+// folder's own, or an empty key when the settings file cannot hold its path.
+void ZetProgrammaWaarden();

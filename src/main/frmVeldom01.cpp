@@ -21,11 +21,9 @@
 #include "output/frmVeldom17.h"
 #include "platform/App.h"
 #include "platform/Events.h"
-#include "platform/Paths.h"
-#include "platform/Profile.h"
+#include "system/Paths.h"
 #include "platform/Prompt.h"
 #include "platform/Screen.h"
-#include "platform/SingleInstance.h"
 #include "players/frmVeldom04.h"
 #include "players/frmVeldom05.h"
 #include "players/frmVeldom10.h"
@@ -295,31 +293,12 @@ void frmVeldom01Form::MeldFout(const QString& tekst, int stijl) { MsgBox(tekst, 
 // Start-up
 
 void frmVeldom01Form::Form_Load() {
-    // A second copy ends at once, without a message.
-    if (!acquireProgramLock()) {
+    // The program's start-up (main/Opstart.h): one copy, its folders and
+    // settings. A second copy ends at once, without a message.
+    if (!StartProgramma(HelpBestand)) {
         End();
         return;
     }
-    // Temporary files of writes a crash interrupted are of no use.
-    RuimOnderbrokenSchrijfwerkOp();
-    // The data folders.
-    for (const char* map : {"groepen", "html", "namen", "PDF", "resultaten", "spellen", "update", "bewaar"}) {
-        QString pad = programFolder() + QLatin1Char('/') + QLatin1String(map);
-        MaakMappen(pad);
-    }
-    // The help file.
-    const QString help = programFolder() + QStringLiteral("/help.chm");
-    if (BestandBestaat(help) == 1) HelpBestand = help;
-    // Online or not.
-    InternetAanwezig = HeeftInternet();
-    // Settings; from here on TaalTekst answers in the chosen language.
-    LeesInstellingen();
-    SetPromptLanguage(TaalNummer == 11);
-    // A settings file that cannot be read (a FIFO, a huge file) is not
-    // waited on and not replaced; the user is told once.
-    const QString iniMelding = InstellingenBestandMelding();
-    if (!iniMelding.isEmpty()) MsgBox(iniMelding, vbExclamation, Tekst(0));
-    LeesEigenaarNaam();
     // The deal set list.
     VulSpelBestanden();
     // The focus button lies outside the visible part of the window.
@@ -330,7 +309,42 @@ void frmVeldom01Form::Form_Load() {
     // Version check (sets WebsiteBereikbaar, shows cmdVideo / cmdDownLoad).
     VersieControle(*this);
 
-    // Board display.
+    VulBordWeergave();
+    VulAantalSpellen();
+    // Alt+V belongs to the version box: "Save" takes its E instead.
+    cmdOpslaan.SetCaption(WithAccessKey(Tekst(25), QLatin1Char('e')));
+    // The holdings are shown, not typed: no stops of the Tab order, also
+    // while a board enables them.
+    for (int i = 0; i < 16; ++i) {
+        txtInvoer[i].SetEnabled(false);
+        txtInvoer[i].SetTabIndex(i + 10);
+        txtInvoer[i].SetTabStop(false);
+    }
+    VulPuntenLijsten();
+    ZetKnopTeksten();
+    // The program-wide values the other windows read, and the PDF folder
+    // in the settings.
+    ZetProgrammaWaarden();
+    // Captions of the MAIL.TXT, video and download buttons.
+    cmdMAILTXT.SetCaption(WithAccessKey(Tekst(215), TaalNummer == 11 ? QLatin1Char('w') : QLatin1Char('m')));
+    // The I of the Dutch settings button is taken.
+    cmdVideo.SetCaption(TaalNummer == 10 ? QStringLiteral("Vi&deo") : QStringLiteral("V&ideo"));
+    cmdDownLoad.SetCaption(QStringLiteral("Down&load"));
+    // The mail providers.
+    LeesMailTxt(*this);
+
+    // The hub buttons on (Schakel would leave off a button whose window is
+    // not built; every one of them now has its window).
+    for (CommandButton* b : {&cmdNamen, &cmdGroepen, &cmdVerstuur, &cmdInvoeren, &cmdInstellingen,
+                             &cmdPrinterInstellingen, &cmdMAILTXT, &cmdVideo, &cmdDownLoad})
+        Schakel(*b, true);
+    MaakBordLeeg();
+    // The design geometry for scaling, after every move above.
+    BewaarPosities(*this);
+}
+
+// The board display's captions, and dealer and vulnerability per board.
+void frmVeldom01Form::VulBordWeergave() {
     for (int i = 0; i < 4; ++i) {
         lblWind[i].SetCaption(Tekst(1 + i));
         lblPunten[i].SetCaption("(0)");
@@ -341,6 +355,11 @@ void frmVeldom01Form::Form_Load() {
     // Dealer and vulnerability per board.
     KwetsbaarReeks = BouwKwetsbaarReeks();
     GeverReeks = BouwGeverReeks();
+}
+
+// The board count list and spinner, and the generator panel's captions,
+// aligned to the right.
+void frmVeldom01Form::VulAantalSpellen() {
     // Board count list: "48" down to "1"; the stored count is selected.
     LeesIni("Standaard", "Spellen", IniBestand);
     int n = ValInteger(IniWaarde);
@@ -375,15 +394,10 @@ void frmVeldom01Form::Form_Load() {
     lblToonSpel.SetLeft(lblDitspel.Left() - lblToonSpel.Width() - 15);
     cmdStart.SetLeft(lblSpellen.Left());
     cmdStart.SetWidth(lblSpellen.Width() + vscrSpellen.Width() + 15);
-    // Alt+V belongs to the version box: "Save" takes its E instead.
-    cmdOpslaan.SetCaption(WithAccessKey(Tekst(25), QLatin1Char('e')));
-    // The holdings are shown, not typed: no stops of the Tab order, also
-    // while a board enables them.
-    for (int i = 0; i < 16; ++i) {
-        txtInvoer[i].SetEnabled(false);
-        txtInvoer[i].SetTabIndex(i + 10);
-        txtInvoer[i].SetTabStop(false);
-    }
+}
+
+// The point lists and spinners, and the distribution summary.
+void frmVeldom01Form::VulPuntenLijsten() {
     // Point lists "40" down to "1", the window of the settings
     // selected (LeesInstellingen keeps it inside the spinner rules).
     BezigMetLaden = true;
@@ -413,31 +427,27 @@ void frmVeldom01Form::Form_Load() {
         lblLengtes[i].SetCaption("");
         lblLengtes[i].Move(lblSpellenInfo[i].Left() + lblSpellenInfo[i].Width(), lblSpellenInfo[i].Top());
     }
-    // Captions of the close, delete and names buttons and the set frame; the
-    // shared colours (black, white, white header row).
+}
+
+// The captions of the buttons and boxes, the ten box from the settings, and
+// the fixed sizes of the deal set frame.
+void frmVeldom01Form::ZetKnopTeksten() {
+    // Captions of the close, delete and names buttons and the set frame.
     cmdAfsluiten.SetCaption(Tekst(35));
     fraSpellen.SetCaption(Tekst(36));
     cmdWissen.SetCaption(QLatin1Char('&') + Tekst(37));
-    KleurZwart = 0;
-    KleurWit = 16777215;
-    KleurKopRij = 16777215;
     cmdNamen.SetCaption(QLatin1Char('&') + Tekst(48));
     // The settings button's caption, on its I in Dutch and its T in English.
     if (TaalNummer == 10)
         cmdInstellingen.SetCaption(QLatin1Char('&') + Tekst(63));
     else
         cmdInstellingen.SetCaption(Tekst(63).replace(QLatin1Char('t'), QStringLiteral("&t")));
-    // The sibling results program.
-    const CvnVondst cvn = ZoekCvn(WinePrefix());
-    CvnMap = cvn.map;
-    CvnSerie = cvn.map.isEmpty() ? QString() : Tekst(49) + cvn.serie + Tekst(50);
     // Captions of the printer-settings and print buttons.
     // On its R in both languages: the P is the print button's.
     cmdPrinterInstellingen.SetCaption(Tekst(95).replace(QLatin1Char('r'), QStringLiteral("&r")));
     cmdAfdrukken.SetCaption(QLatin1Char('&') + Tekst(103));
-    // The stored print width; captions of the entry and send buttons and the
-    // ten box, which lines up with the board selector's label.
-    PdfBreedte = LeesPrinterInstellingen().breedte;
+    // Captions of the entry and send buttons and the ten box, which lines up
+    // with the board selector's label.
     cmdInvoeren.SetCaption(Tekst(111));
     cmdVerstuur.SetCaption(Tekst(112));
     // The English texts of the ten box, the lessons button and the
@@ -454,41 +464,16 @@ void frmVeldom01Form::Form_Load() {
     Tien = Val(IniWaarde) != 0;
     chkTien.SetValue(Tien ? 1 : 0);
     BezigMetLaden = false;
-    // Captions of the sort box and the lessons and clipboard buttons; the
-    // hidden week number starts at 39.
+    // Captions of the sort box and the lessons and clipboard buttons.
     chkSorteer.SetCaption(Tekst(117));
     cmdLessen.SetCaption(engels ? WithAccessKey(Tekst(189), QLatin1Char('m')) : Tekst(189));
     BezigMetLaden = false;
-    WeekNummer = 39;
     cmdKlembord.SetCaption(Tekst(202));
     // Fixed sizes of the deal set frame.
     fraSpellen.SetHeight(3195);
     chkSorteer.SetTop(2820);
     lstSpellen.SetHeight(2400);
     cmdKlembord.SetVisible(true);
-    // The PDF folder, written to the settings: the program folder's own.
-    // A path the settings file cannot hold (a letter outside its code page)
-    // is written as an empty key instead, without a word: every reader of
-    // the key takes an empty one for that same folder.
-    const QString pdfMap = programFolder() + QStringLiteral("/PDF");
-    SchrijfIni("Mappen", "PDF Map", OpslaanBezwaar(pdfMap, kProfileValueMax).isEmpty() ? pdfMap : QString(),
-               IniBestand);
-    // Captions of the MAIL.TXT, video and download buttons.
-    cmdMAILTXT.SetCaption(WithAccessKey(Tekst(215), engels ? QLatin1Char('w') : QLatin1Char('m')));
-    // The I of the Dutch settings button is taken.
-    cmdVideo.SetCaption(TaalNummer == 10 ? QStringLiteral("Vi&deo") : QStringLiteral("V&ideo"));
-    cmdDownLoad.SetCaption(QStringLiteral("Down&load"));
-    // The mail providers.
-    LeesMailTxt(*this);
-
-    // The hub buttons on (Schakel would leave off a button whose window is
-    // not built; every one of them now has its window).
-    for (CommandButton* b : {&cmdNamen, &cmdGroepen, &cmdVerstuur, &cmdInvoeren, &cmdInstellingen,
-                             &cmdPrinterInstellingen, &cmdMAILTXT, &cmdVideo, &cmdDownLoad})
-        Schakel(*b, true);
-    MaakBordLeeg();
-    // The design geometry for scaling, after every move above.
-    BewaarPosities(*this);
 }
 
 void frmVeldom01Form::MaakBordLeeg() {

@@ -156,6 +156,11 @@ private:
     }
     void Ontwerp();
     void KoppelHandlers();
+    // Filling the window as it loads, in this order.
+    void VulBordWeergave();
+    void VulAantalSpellen();
+    void VulPuntenLijsten();
+    void ZetKnopTeksten();
     void ZetPuntenLabels();
     void MaakBordLeeg();
     void ToonSpelVanWaarde(int waarde);

@@ -5,7 +5,7 @@
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "platform/Printer.h"
+#include "system/Printer.h"
 #include "platform/Prompt.h"
 #include "platform/Screen.h"
 #include "settings/PrinterInstellingen.h"

@@ -1,7 +1,7 @@
 #include "output/AfdrukTaak.h"
 
 #include "output/AfdrukRegels.h"
-#include "platform/Printer.h"
+#include "system/Printer.h"
 #include "shared/Tekst.h"
 
 #include <QPainter>

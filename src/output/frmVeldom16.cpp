@@ -3,7 +3,7 @@
 #include "output/AfdrukKeten.h"
 #include "output/KleurSymbool.h"
 #include "output/LetterGrootte.h"
-#include "platform/Printer.h"
+#include "system/Printer.h"
 #include "platform/Screen.h"
 #include "shared/Instellingen.h"
 #include "shared/Scherm.h"

@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "platform/Form.h"
+#include "platform/KeyDrive.h"
 #include "platform/PromptKeys.h"
 #include "platform/Screen.h"
 
@@ -483,7 +484,7 @@ protected:
     // focus away from it and the arrow keys go on through the group.
     void nextCheckState() override {
         if (selectedByPress_) return;
-        Form::KeyDrive drive(control_);
+        KeyDrive drive(control_);
         control_->userSelected();
     }
     // The arrow keys move the selection through the group, as on Windows.
@@ -599,7 +600,7 @@ void OptionButton::selectNeighbour(bool forward) {
         auto* o = static_cast<OptionButton*>(group[std::size_t(((here + (forward ? step : -step)) % n + n) % n)]);
         if (!o->Visible() || !o->Enabled()) continue;
         o->SetFocus();
-        Form::KeyDrive drive(o);
+        KeyDrive drive(o);
         o->SetValue(true);
         return;
     }
@@ -801,7 +802,7 @@ public:
 protected:
     void wheelEvent(QWheelEvent* e) override { e->ignore(); }
     void keyPressEvent(QKeyEvent* e) override {
-        Form::KeyDrive drive(bar_);
+        KeyDrive drive(bar_);
         QScrollBar::keyPressEvent(e);
     }
 private:

@@ -12,7 +12,8 @@
 #include <algorithm>
 
 #include "platform/Form.h"
-#include "platform/Paths.h"
+#include "platform/KeyDrive.h"
+#include "system/Paths.h"
 #include "platform/Screen.h"
 
 namespace platform {
@@ -199,7 +200,7 @@ protected:
         viewport()->update();
     }
     void keyPressEvent(QKeyEvent* e) override {
-        Form::KeyDrive drive(box_);
+        KeyDrive drive(box_);
         const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
         if (enter && box_->EnterIsDblClick() && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             if (currentRow() >= 0) box_->fireDblClick();

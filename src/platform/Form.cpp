@@ -15,6 +15,7 @@
 
 #include "platform/App.h"
 #include "platform/Controls.h"
+#include "platform/KeyDrive.h"
 #include "platform/PromptKeys.h"
 #include "platform/Screen.h"
 
@@ -296,10 +297,10 @@ void Form::unregisterControl(Control* c) {
     if (static_cast<Control*>(cancelButton_) == c) cancelButton_ = nullptr;
 }
 
-Form::KeyDrive::KeyDrive(Control* c) : form_(&c->Parent()), previous_(form_->keyDriven_) {
+KeyDrive::KeyDrive(Control* c) : form_(&c->Parent()), previous_(form_->keyDriven_) {
     form_->keyDriven_ = c;
 }
-Form::KeyDrive::~KeyDrive() {
+KeyDrive::~KeyDrive() {
     // The handlers may have unloaded the window and let pending events
     // throw the instance away.
     if (g_existing.count(form_)) form_->keyDriven_ = previous_;

@@ -51,6 +51,10 @@ enum BorderStyles { vbBSNone = 0, vbFixedSingle = 1, vbSizable = 2, vbFixedDoubl
 
 class FormWidget;
 class CommandButton;
+class Label;
+class KeyDrive;
+template <class T>
+class FormSlot;
 
 class Form : public Container {
 public:
@@ -194,7 +198,19 @@ public:
     QWidget* containerWidget() override { return widget(); }
     bool containerHasWidget() const override { return widget_ != nullptr; }
 
-    // --- used by the layer itself ---
+private:
+    // What follows is the layer's own: its controls and widgets reach it,
+    // a window never does.
+    friend class Control;
+    friend class ControlEventFilter;
+    friend class CommandButton;
+    friend class Label;
+    friend class KeyDrive;
+    friend class FormWidget;
+    template <class T>
+    friend class FormSlot;
+    friend bool Unload(Form& form);
+
     void registerControl(Control* c);
     void unregisterControl(Control* c);
     void controlGotFocus(Control* c);
@@ -209,18 +225,6 @@ public:
     // Gives c tab place `index`; the others move up or down so that the
     // places stay 0 .. n - 1 without gaps.
     void moveInTabOrder(Control* c, int index);
-    // Marks a control as driven by a key for as long as the guard lives
-    // (the widget's own handling of that key).
-    class KeyDrive {
-    public:
-        explicit KeyDrive(Control* c);
-        ~KeyDrive();
-        KeyDrive(const KeyDrive&) = delete;
-        KeyDrive& operator=(const KeyDrive&) = delete;
-    private:
-        Form* form_;
-        Control* previous_;
-    };
     void attachSlot(std::function<void()> clear) { clearSlot_ = std::move(clear); }
     void runLoad();
     bool unloadNow(int mode);
@@ -279,6 +283,11 @@ private:
     bool materializing_ = false;
     bool bypassKeys_ = false;
     bool inLoad_ = false, activateAfterLoad_ = false;
+    // How a quietly changed widget looks: changeQuietly takes it before the
+    // first change, and repaintChangedWidgets repaints the widget only when
+    // it then differs. Every property a quiet change may alter (today a
+    // label's text and a control's enabled state) must be a field here,
+    // read in lookOf; one left out would never be repainted.
     struct Look {
         QString text;
         bool enabled = false, focus = false, down = false;
@@ -292,7 +301,6 @@ private:
     std::vector<ChangedWidget> changedWidgets_;
     // The window whose exposures paint the changed widgets first.
     QPointer<QObject> exposeWatched_;
-    friend class FormWidget;
 };
 
 // The title a window with this caption shows: the caption without its

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/Form.h"
+#include "platform/KeyDrive.h"
 #include "platform/Screen.h"
 
 namespace platform {
@@ -141,7 +142,7 @@ protected:
         c = std::clamp(c, grid_->FixedCols(), grid_->Cols() - 1);
         // The key drives the grid: its RowColChange handlers can not take
         // the focus away, so the next arrow moves on from the new cell.
-        Form::KeyDrive drive(grid_);
+        KeyDrive drive(grid_);
         grid_->userMoveTo(r, c);
     }
     void focusInEvent(QFocusEvent* e) override {

@@ -11,7 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "platform/Printer.h"
+#include "system/Printer.h"
 
 namespace platform {
 

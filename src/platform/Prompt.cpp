@@ -27,6 +27,7 @@
 
 #include "platform/App.h"
 #include "platform/Form.h"
+#include "system/PdfPrinter.h"
 #include "platform/PrintDialog.h"
 #include "platform/PromptKeys.h"
 
@@ -159,6 +160,18 @@ QString GetSaveFileName(const QString& title, const QString& folder, const QStri
     KeysAroundPrompt keys;
     return CurrentPromptHandler().GetSaveFileName(titleOr(title), folder, proposedName, filter);
 }
+
+namespace {
+// The PDF printer asks for its file name through the save dialog above (a
+// test's prompt handler answers it there too). Handed in as this file is
+// loaded, before main: every program that prints links the prompts.
+[[maybe_unused]] const bool g_pdfAsksHere = [] {
+    SetPdfFileNameAsker([](const QString& title, const QString& folder, const QString& proposed) {
+        return GetSaveFileName(title, folder, proposed, QStringLiteral("PDF (*.pdf)"));
+    });
+    return true;
+}();
+}  // namespace
 
 QString GetOpenFileName(const QString& title, const QString& folder, const QString& filter) {
     EventScope scope;

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
+#include "system/Paths.h"
+#include "system/TextFile.h"
 #include "results/WedstrijdBestanden.h"
 #include "results/WedstrijdNaam.h"
 #include "saveas/BewaarNaam.h"

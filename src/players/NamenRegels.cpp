@@ -1,6 +1,6 @@
 #include "players/NamenRegels.h"
 
-#include "platform/TextFile.h"
+#include "system/TextFile.h"
 #include "shared/EmailAdres.h"
 #include "shared/Tekst.h"
 

@@ -2,10 +2,10 @@
 
 #include <QFile>
 
-#include "platform/Paths.h"
+#include "system/Paths.h"
 #include "platform/Prompt.h"
 #include "platform/Screen.h"
-#include "platform/TextFile.h"
+#include "system/TextFile.h"
 #include "players/NamenRegels.h"
 #include "saveas/frmVeldom02.h"
 #include "shared/BasVeldom.h"

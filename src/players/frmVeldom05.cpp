@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/Paths.h"
+#include "system/Paths.h"
 #include "platform/Prompt.h"
 #include "platform/Screen.h"
-#include "platform/TextFile.h"
+#include "system/TextFile.h"
 #include "players/GroepWedstrijd.h"
 #include "players/NamenRegels.h"
 #include "results/WedstrijdBestanden.h"

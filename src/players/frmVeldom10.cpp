@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "platform/Events.h"
-#include "platform/Paths.h"
-#include "platform/PdfPrinter.h"
+#include "system/Paths.h"
+#include "system/PdfPrinter.h"
 #include "platform/Prompt.h"
 #include "platform/Screen.h"
-#include "platform/TextFile.h"
+#include "system/TextFile.h"
 #include "shared/BasVeldom.h"
 #include "shared/MailTxt.h"
 

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/AtomicFile.h"
+#include "system/AtomicFile.h"
 #include "platform/Events.h"
 
 namespace uitslag {

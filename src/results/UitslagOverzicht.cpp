@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/AtomicFile.h"
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
+#include "system/AtomicFile.h"
+#include "system/Paths.h"
+#include "system/TextFile.h"
 #include "results/ContractNotatie.h"
 #include "results/Matchpunten.h"
 #include "results/WedstrijdBestanden.h"

@@ -13,9 +13,9 @@
 #include <fcntl.h>
 #include <stdio.h>
 
-#include "platform/AtomicFile.h"
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
+#include "system/AtomicFile.h"
+#include "system/Paths.h"
+#include "system/TextFile.h"
 #include "results/ContractNotatie.h"
 #include "results/SchrijfWachtrij.h"
 #include "shared/Bestanden.h"

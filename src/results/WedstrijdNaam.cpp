@@ -1,6 +1,6 @@
 #include "results/WedstrijdNaam.h"
 
-#include "platform/TextFile.h"
+#include "system/TextFile.h"
 #include "results/WedstrijdBestanden.h"
 #include "saveas/BewaarNaam.h"
 #include "shared/Bestanden.h"

@@ -1,6 +1,6 @@
 #include "results/WedstrijdOpslaan.h"
 
-#include "platform/Paths.h"
+#include "system/Paths.h"
 #include "platform/Prompt.h"
 #include "results/frmVeldom11.h"
 #include "results/WedstrijdBestanden.h"

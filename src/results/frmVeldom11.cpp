@@ -4,7 +4,7 @@
 
 #include "deal/Spinner.h"
 #include "platform/Events.h"
-#include "platform/Paths.h"
+#include "system/Paths.h"
 #include "platform/Prompt.h"
 #include "platform/Screen.h"
 #include "platform/WaitNote.h"

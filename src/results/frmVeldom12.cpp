@@ -9,12 +9,12 @@
 
 #include <cmath>
 
-#include "platform/AtomicFile.h"
-#include "platform/Paths.h"
-#include "platform/Printer.h"
+#include "system/AtomicFile.h"
+#include "system/Paths.h"
+#include "system/Printer.h"
 #include "platform/Prompt.h"
 #include "platform/Screen.h"
-#include "platform/TextFile.h"
+#include "system/TextFile.h"
 #include "results/WedstrijdBestanden.h"
 #include "shared/BasVeldom.h"
 #include "shared/Rooster.h"

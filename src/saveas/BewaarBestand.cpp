@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
+#include "system/Paths.h"
+#include "system/TextFile.h"
 #include "saveas/BewaarNaam.h"
 #include "shared/Bestanden.h"
 #include "shared/Tekst.h"

@@ -8,7 +8,7 @@
 #include <QPoint>
 #include <QString>
 
-#include "platform/Http.h"
+#include "system/Http.h"
 #include "shared/Update.h"
 
 enum class MailTxtDownloadFout {

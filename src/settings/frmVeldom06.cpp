@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "deal/Spinner.h"
-#include "platform/Profile.h"
+#include "system/Profile.h"
 #include "platform/Prompt.h"
 #include "platform/Screen.h"
 #include "settings/InstellingRegels.h"

@@ -5,8 +5,8 @@
 #include <QDir>
 
 #include "deal/Spinner.h"
-#include "platform/PdfPrinter.h"
-#include "platform/Printer.h"
+#include "system/PdfPrinter.h"
+#include "system/Printer.h"
 #include "platform/Prompt.h"
 #include "platform/Screen.h"
 #include "settings/PrinterInstellingen.h"

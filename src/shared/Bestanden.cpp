@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "platform/Desktop.h"
-#include "platform/Online.h"
-#include "platform/Paths.h"
+#include "system/Desktop.h"
+#include "system/Online.h"
+#include "system/Paths.h"
 
 int BestandBestaat(const QString& pad) {
     if (pad.trimmed().isEmpty())

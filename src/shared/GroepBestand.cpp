@@ -5,8 +5,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
+#include "system/Paths.h"
+#include "system/TextFile.h"
 #include "shared/Bestanden.h"
 #include "shared/Tekst.h"
 

@@ -5,8 +5,8 @@
 
 #include "platform/Events.h"
 #include "platform/Form.h"
-#include "platform/Paths.h"
-#include "platform/Profile.h"
+#include "system/Paths.h"
+#include "system/Profile.h"
 #include "platform/Prompt.h"
 #include "shared/Tekst.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Paths.h"
+#include "system/Paths.h"
 #include "shared/EmailAdres.h"
 #include "shared/Globals.h"
 #include "shared/Ini.h"

@@ -1,9 +1,9 @@
 #include "shared/Mail.h"
 
 #include "platform/Form.h"
-#include "platform/Paths.h"
+#include "system/Paths.h"
 #include "platform/Prompt.h"
-#include "platform/TextFile.h"
+#include "system/TextFile.h"
 #include "shared/Ini.h"
 #include "shared/Tekst.h"
 

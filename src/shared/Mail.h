@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/Smtp.h"
+#include "system/Smtp.h"
 #include "shared/MailTxt.h"
 
 namespace platform {

@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
-#include "platform/AtomicFile.h"
-#include "platform/TextFile.h"
+#include "system/AtomicFile.h"
+#include "system/TextFile.h"
 #include "shared/EmailAdres.h"
 #include "shared/Ini.h"
 

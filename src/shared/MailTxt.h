@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/Smtp.h"
+#include "system/Smtp.h"
 
 // Number of providers a provider file may hold.
 constexpr int kMailProviders = 2;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/ControlsList.h"
-#include "platform/Paths.h"
+#include "system/Paths.h"
 #include "shared/Tekst.h"
 
 QList<MapItem> MapInhoud(const QString& map, const QString& extensie, bool aflopend) {

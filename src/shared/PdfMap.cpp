@@ -1,7 +1,7 @@
 #include "shared/PdfMap.h"
 
-#include "platform/Paths.h"
-#include "platform/PdfPrinter.h"
+#include "system/Paths.h"
+#include "system/PdfPrinter.h"
 #include "shared/Ini.h"
 
 QString PdfMap() {

@@ -1,7 +1,7 @@
 #include "shared/Printers.h"
 
 #include "platform/Form.h"
-#include "platform/Printer.h"
+#include "system/Printer.h"
 #include "platform/Prompt.h"
 #include "shared/Tekst.h"
 

@@ -10,7 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Grid.h"
-#include "platform/Paths.h"
+#include "system/Paths.h"
 #include "platform/Screen.h"
 #include "shared/Globals.h"
 #include "shared/Ini.h"

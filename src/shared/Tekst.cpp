@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "platform/TextFile.h"
+#include "system/TextFile.h"
 #include "resources/TekstTabel.h"
 
 int TaalNummer = 10;

@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include "platform/Http.h"
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
+#include "system/Http.h"
+#include "system/Paths.h"
+#include "system/TextFile.h"
 #include "shared/Ini.h"
 #include "shared/MailTxt.h"
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/Http.h"
+#include "system/Http.h"
 
 struct Versie {
     int major = 0;

@@ -22,7 +22,7 @@
 #include "deal/SpelBestand.h"
 #include "main/frmVeldom01.h"
 #include "platform/App.h"
-#include "platform/EndSignals.h"
+#include "system/EndSignals.h"
 #include "platform/Events.h"
 #include "platform/Form.h"
 #include "platform/Prompt.h"
@@ -504,7 +504,7 @@ private slots:
         // Ending as the program does: End writes what is queued and exits.
         SetEndHandler({});
         SetDefaultEndHandler({});
-        QVERIFY(EndOnTerminationSignals());
+        QVERIFY(EndOnTerminationSignals(End, RunBeforeEndWork));
         frmVeldom11Form& f = OpenInvoer();
         QVERIFY(KiesInLijst(f.lstUitslagen, "Avond"));
         f.cmdStart.Click();

@@ -9,7 +9,7 @@
 #include "deal/GeverKwetsbaar.h"
 #include "deal/SpelBestand.h"
 #include "lessons/LesBestand.h"
-#include "platform/Paths.h"
+#include "system/Paths.h"
 #include "shared/Tekst.h"
 #include "support/TestSupport.h"
 

@@ -17,7 +17,7 @@
 #include "platform/Control.h"
 #include "platform/Events.h"
 #include "platform/Form.h"
-#include "platform/Paths.h"
+#include "system/Paths.h"
 #include "shared/BasVeldom.h"
 #include "support/MailTxtFixture.h"
 #include "support/TestSupport.h"

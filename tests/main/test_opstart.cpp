@@ -8,6 +8,7 @@
 #include "main/Opstart.h"
 #include "shared/Tekst.h"
 #include "support/TestSupport.h"
+#include "system/SingleInstance.h"
 
 namespace {
 
@@ -133,6 +134,30 @@ private slots:
         QCOMPARE(testsupport::ReadTestFile(home.file("resultaten/Ronde 5/Ronde 5.txt")), QByteArray("01. Oud - Oud\r\n"));
         QCOMPARE(QDir(home.file("resultaten")).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList({"Ronde 2", "Ronde 3", "Ronde 4", "Ronde 5"}));
+    }
+
+    // While another copy holds the program lock, the start-up does nothing:
+    // no folder made, nothing cleaned up, no help file taken. Once the lock
+    // is free it does all of it.
+    void aSecondCopyStartsNothing() {
+        testsupport::TempHome home;
+        Maak(home.file("help.chm"), "help");
+        Maak(home.file("resultaten/.nieuw-Ab12Cd/Ronde 1.txt"), "01. A - B\r\n");
+        QString help = "vorige";
+        {
+            platform::SingleInstance ander;
+            QVERIFY(ander.tryAcquire());
+            QVERIFY(!StartProgramma(help));
+            QCOMPARE(help, QString("vorige"));
+            QVERIFY(!QFileInfo::exists(home.file("spellen")));
+            QVERIFY(QFileInfo::exists(home.file("resultaten/.nieuw-Ab12Cd")));
+        }
+        QVERIFY(StartProgramma(help));
+        platform::releaseProgramLock();
+        QCOMPARE(help, home.file("help.chm"));
+        for (const char* map : {"groepen", "html", "namen", "PDF", "resultaten", "spellen", "update", "bewaar"})
+            QVERIFY2(QFileInfo(home.file(map)).isDir(), map);
+        QVERIFY(!QFileInfo::exists(home.file("resultaten/.nieuw-Ab12Cd")));
     }
 
     void unreadableSettingsFilesAreNamedOnce() {

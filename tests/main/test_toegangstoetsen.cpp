@@ -23,7 +23,7 @@
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/Form.h"
-#include "platform/Profile.h"
+#include "system/Profile.h"
 #include "platform/Prompt.h"
 #include "players/frmVeldom04.h"
 #include "players/frmVeldom05.h"

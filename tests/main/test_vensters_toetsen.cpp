@@ -6,7 +6,7 @@
 
 #include "main/frmVeldom01.h"
 #include "platform/Events.h"
-#include "platform/Profile.h"
+#include "system/Profile.h"
 #include "settings/frmVeldom06.h"
 #include "shared/BasVeldom.h"
 #include "support/MailTxtFixture.h"

@@ -10,7 +10,7 @@
 #include "output/frmVeldom17.h"
 #include "platform/App.h"
 #include "platform/Events.h"
-#include "platform/Profile.h"
+#include "system/Profile.h"
 #include "platform/Screen.h"
 #include "shared/BasVeldom.h"
 #include "support/MailTxtFixture.h"

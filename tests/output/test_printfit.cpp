@@ -18,7 +18,7 @@
 #include "output/frmVeldom16.h"
 #include "output/KleurSymbool.h"
 #include "platform/App.h"
-#include "platform/Printer.h"
+#include "system/Printer.h"
 #include "shared/Instellingen.h"
 #include "shared/Tekst.h"
 #include "support/PrintTestSupport.h"

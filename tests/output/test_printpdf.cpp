@@ -8,7 +8,7 @@
 #include "main/frmVeldom01.h"
 #include "output/frmVeldom08.h"
 #include "platform/App.h"
-#include "platform/Printer.h"
+#include "system/Printer.h"
 #include "shared/Instellingen.h"
 #include "shared/Tekst.h"
 #include "support/MailTxtFixture.h"

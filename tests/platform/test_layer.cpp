@@ -1,12 +1,16 @@
-// The forms layer (src/platform) includes nothing of the program: no file of
-// it names a header from another folder of src/, directly or through "..".
-// And the build's include wall refuses, in any folder, an include that
-// climbs out of it with "..".
+// The forms layer (src/platform) includes nothing of the program but the
+// system layer below it, and the system layer (src/system) nothing at all:
+// no file names a header from a folder above it, directly or through "..".
+// The build refuses an include from the system layer into the forms layer,
+// naming the file, as it refuses any include upwards. And the build's
+// include wall refuses, in any folder, an include that climbs out of it
+// with "..".
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -54,6 +58,29 @@ bool WallLaatToe(const QByteArray& bron, QString& melding) {
     return cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0 && QFile::exists(dir.filePath("stamp"));
 }
 
+// Compiles `bron` (syntax only) as a file of a layer whose include path is
+// `includes` (folders parted by ":"), the way the build compiles that
+// layer's files; false when the compiler refuses it, with its message in
+// `melding`.
+bool CompileertAls(const char* includes, const QByteArray& bron, QString& melding) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Geplant.cpp");
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(bron);
+    f.close();
+    QStringList args{"-std=c++20", "-fPIC", "-fsyntax-only"};
+    for (const QString& folder : QString::fromUtf8(includes).split(':', Qt::SkipEmptyParts))
+        args << "-I" + folder;
+    args << file;
+    QProcess compiler;
+    compiler.setProcessChannelMode(QProcess::MergedChannels);
+    compiler.start(QStringLiteral(DROVIK_CXX), args);
+    if (!compiler.waitForFinished(120000)) return false;
+    melding = QString::fromUtf8(compiler.readAll());
+    return compiler.exitStatus() == QProcess::NormalExit && compiler.exitCode() == 0;
+}
+
 }  // namespace
 
 class TestLayer : public QObject {
@@ -63,10 +90,38 @@ private slots:
         const QDir src(QStringLiteral(DROVIK_SOURCE_DIR) + "/src");
         QStringList programFolders = src.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         programFolders.removeAll("platform");
+        programFolders.removeAll("system");  // the layer it stands on
         for (const char* known : {"shared", "main", "output", "resources"})
             QVERIFY2(programFolders.contains(known), known);
         const QStringList outside = IncludesOutside(src.filePath("platform"), programFolders);
         QVERIFY2(outside.isEmpty(), qPrintable(outside.join('\n')));
+    }
+
+    void systemIncludesNothingAboveIt() {
+        const QDir src(QStringLiteral(DROVIK_SOURCE_DIR) + "/src");
+        QStringList above = src.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QVERIFY(above.removeAll("system") == 1);
+        for (const char* known : {"platform", "shared", "main", "resources"})
+            QVERIFY2(above.contains(known), known);
+        const QStringList outside = IncludesOutside(src.filePath("system"), above);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join('\n')));
+    }
+
+    // A file of the system layer that includes a header of the forms layer
+    // does not compile, and the compiler names the file; its own headers it
+    // includes. (The forms layer's own files include both, as they build.)
+    void theBuildRefusesAnIncludeFromTheSystemLayerIntoTheFormsLayer() {
+        QString melding;
+        QVERIFY2(CompileertAls(DROVIK_SYSTEM_INCLUDES, "#include \"system/Paths.h\"\n", melding), qPrintable(melding));
+        for (const QByteArray& regel : {QByteArray("#include \"platform/Form.h\""), QByteArray("#include <platform/Screen.h>")}) {
+            QVERIFY2(!CompileertAls(DROVIK_SYSTEM_INCLUDES, "#include \"system/Paths.h\"\n" + regel + "\n", melding),
+                     regel.constData());
+            // The header is not found at all (gcc and clang say so in
+            // their own words), not merely broken further down.
+            const QString kop = QString::fromUtf8(regel.mid(10, regel.size() - 11));
+            const QRegularExpression nietGevonden(QRegularExpression::escape(kop) + "'?(: No such file| file not found)");
+            QVERIFY2(melding.contains("Geplant.cpp") && melding.contains(nietGevonden), qPrintable(melding));
+        }
     }
 
     // The check itself sees an include of program code, quoted or through "..".
@@ -74,7 +129,7 @@ private slots:
         QTemporaryDir dir;
         QFile f(dir.filePath("Voorbeeld.cpp"));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("#include \"platform/Paths.h\"\n#include <QString>\n"
+        f.write("#include \"system/Paths.h\"\n#include <QString>\n"
                 "#include \"shared/Ini.h\"\n  #  include <main/frmVeldom01.h>\n#include \"../x.h\"\n");
         f.close();
         const QStringList outside = IncludesOutside(dir.path(), {"shared", "main"});

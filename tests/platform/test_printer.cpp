@@ -2,7 +2,7 @@
 
 #include "platform/Form.h"
 #include "platform/PrintDialog.h"
-#include "platform/Printer.h"
+#include "system/Printer.h"
 #include "shared/Printers.h"
 #include "shared/Tekst.h"
 #include "support/PromptScript.h"

@@ -13,7 +13,7 @@
 
 #include "main/frmVeldom01.h"
 #include "platform/Events.h"
-#include "platform/Profile.h"
+#include "system/Profile.h"
 #include "players/frmVeldom04.h"
 #include "saveas/frmVeldom02.h"
 #include "shared/BasVeldom.h"

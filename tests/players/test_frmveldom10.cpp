@@ -13,7 +13,7 @@
 
 #include "main/frmVeldom01.h"
 #include "platform/Events.h"
-#include "platform/Paths.h"
+#include "system/Paths.h"
 #include "players/frmVeldom10.h"
 #include "shared/BasVeldom.h"
 #include "support/ChildMain.h"

@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "platform/TextFile.h"
+#include "system/TextFile.h"
 #include "players/NamenRegels.h"
 #include "shared/MapLijst.h"
 #include "shared/Tekst.h"

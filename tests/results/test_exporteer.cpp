@@ -12,7 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 
-#include "platform/AtomicFile.h"
+#include "system/AtomicFile.h"
 #include "results/UitslagOverzicht.h"
 #include "results/WedstrijdBestanden.h"
 #include "shared/Tekst.h"

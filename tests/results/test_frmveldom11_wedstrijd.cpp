@@ -16,7 +16,7 @@
 #include "platform/App.h"
 #include "platform/Events.h"
 #include "platform/Form.h"
-#include "platform/Paths.h"
+#include "system/Paths.h"
 #include "platform/Prompt.h"
 #include "results/frmVeldom11.h"
 #include "results/SchrijfWachtrij.h"

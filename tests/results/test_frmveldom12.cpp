@@ -11,8 +11,8 @@
 
 #include "main/frmVeldom01.h"
 #include "platform/App.h"
-#include "platform/Desktop.h"
-#include "platform/Printer.h"
+#include "system/Desktop.h"
+#include "system/Printer.h"
 #include "results/frmVeldom12.h"
 #include "results/WedstrijdBestanden.h"
 #include "shared/BasVeldom.h"

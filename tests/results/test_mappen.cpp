@@ -13,9 +13,9 @@
 #include <dlfcn.h>
 
 #include "platform/App.h"
-#include "platform/AtomicFile.h"
+#include "system/AtomicFile.h"
 #include "platform/Events.h"
-#include "platform/Paths.h"
+#include "system/Paths.h"
 #include "results/ContractNotatie.h"
 #include "results/SchrijfWachtrij.h"
 #include "results/StartWedstrijd11.h"

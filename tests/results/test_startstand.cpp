@@ -3,7 +3,7 @@
 // no board file's result is lost to a damaged or cut overview.
 #include <QtTest>
 
-#include "platform/Paths.h"
+#include "system/Paths.h"
 #include "results/ContractNotatie.h"
 #include "results/StartStand.h"
 #include "results/WedstrijdBestanden.h"

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "platform/TextFile.h"
+#include "system/TextFile.h"
 #include "results/UitslagOverzicht.h"
 #include "results/WedstrijdBestanden.h"
 #include "shared/Tekst.h"

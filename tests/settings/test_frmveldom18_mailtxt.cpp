@@ -13,7 +13,7 @@
 #include "main/frmVeldom01.h"
 #include "platform/App.h"
 #include "platform/Events.h"
-#include "platform/Paths.h"
+#include "system/Paths.h"
 #include "shared/BasVeldom.h"
 #include "shared/MailTxt.h"
 #include "support/LocalServer.h"

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "platform/Paths.h"
+#include "system/Paths.h"
 #include "shared/BasVeldom.h"
 #include "support/TestSupport.h"
 

@@ -3,7 +3,7 @@
 
 #include "main/frmVeldom01.h"
 #include "platform/App.h"
-#include "platform/Paths.h"
+#include "system/Paths.h"
 #include "shared/Ini.h"
 #include "shared/Mail.h"
 #include "shared/Tekst.h"

@@ -1,7 +1,7 @@
 // SMTP sending against a sink server on 127.0.0.1.
 
-#include "platform/Http.h"
-#include "platform/Smtp.h"
+#include "system/Http.h"
+#include "system/Smtp.h"
 #include "shared/Mail.h"
 #include "support/LocalServer.h"
 #include "support/TestSupport.h"

@@ -4,7 +4,7 @@
 
 #include <QtTest>
 
-#include "platform/Profile.h"
+#include "system/Profile.h"
 #include "shared/BasVeldom.h"
 
 class TestOpslaanBezwaar : public QObject {

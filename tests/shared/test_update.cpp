@@ -1,8 +1,8 @@
 // Version check, update download and provider file download against HTTPS
 // servers on 127.0.0.1 with throwaway certificates.
 
-#include "platform/Http.h"
-#include "platform/Paths.h"
+#include "system/Http.h"
+#include "system/Paths.h"
 #include "settings/MailInstelRegels.h"
 #include "shared/Ini.h"
 #include "shared/MailTxt.h"

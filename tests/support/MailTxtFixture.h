@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
+#include "system/Paths.h"
+#include "system/TextFile.h"
 #include "shared/MailTxt.h"
 
 namespace testsupport {

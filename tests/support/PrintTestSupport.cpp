@@ -11,7 +11,7 @@
 #include "output/frmVeldom14.h"
 #include "output/frmVeldom16.h"
 #include "platform/Events.h"
-#include "platform/Printer.h"
+#include "system/Printer.h"
 #include "shared/Ini.h"
 #include "shared/Instellingen.h"
 #include "shared/Tekst.h"

@@ -3,7 +3,7 @@
 // back the texts each painted picture holds (with their place and colour),
 // so a test sees exactly what went onto paper.
 
-#include "platform/Printer.h"
+#include "system/Printer.h"
 
 #include <QColor>
 #include <QList>

@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <cstdlib>
 
-#include "platform/SingleInstance.h"
+#include "system/SingleInstance.h"
 
 namespace testsupport {
 

@@ -19,7 +19,7 @@
 
 #include <functional>
 
-#include "platform/AtomicFile.h"
+#include "system/AtomicFile.h"
 
 namespace platform {
 

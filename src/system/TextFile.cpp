@@ -1,4 +1,4 @@
-#include "platform/TextFile.h"
+#include "system/TextFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,8 +8,8 @@
 
 #include <QFile>
 
-#include "platform/AtomicFile.h"
-#include "platform/Paths.h"
+#include "system/AtomicFile.h"
+#include "system/Paths.h"
 
 namespace platform {
 

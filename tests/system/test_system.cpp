@@ -1,9 +1,9 @@
 #include <QtTest>
 
-#include "platform/Desktop.h"
-#include "platform/Online.h"
-#include "platform/Paths.h"
-#include "platform/SingleInstance.h"
+#include "system/Desktop.h"
+#include "system/Online.h"
+#include "system/Paths.h"
+#include "system/SingleInstance.h"
 #include "support/TestSupport.h"
 
 using namespace platform;

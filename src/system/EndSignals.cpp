@@ -1,4 +1,4 @@
-#include "platform/EndSignals.h"
+#include "system/EndSignals.h"
 
 #include <QGuiApplication>
 #include <QSocketNotifier>
@@ -7,8 +7,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
-
-#include "platform/Events.h"
 
 namespace platform {
 
@@ -26,16 +24,16 @@ void onSignal(int signal) {
 
 }  // namespace
 
-bool EndOnTerminationSignals() {
+bool EndOnTerminationSignals(std::function<void()> end, std::function<void()> beforeEnd) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || g_pipe[0] >= 0) return false;
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return false;
     auto* notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, app);
-    QObject::connect(notifier, &QSocketNotifier::activated, app, [] {
+    QObject::connect(notifier, &QSocketNotifier::activated, app, [end] {
         char buffer[64];
         while (::read(g_pipe[0], buffer, sizeof buffer) > 0) {
         }
-        End();
+        if (end) end();
     });
     struct sigaction action {};
     action.sa_handler = onSignal;
@@ -53,10 +51,14 @@ bool EndOnTerminationSignals() {
     // is done now, since nothing may follow.
     if (auto* gui = qobject_cast<QGuiApplication*>(app)) {
 #ifndef QT_NO_SESSIONMANAGER
-        QObject::connect(gui, &QGuiApplication::commitDataRequest, app, [](QSessionManager&) { RunBeforeEndWork(); });
+        QObject::connect(gui, &QGuiApplication::commitDataRequest, app, [beforeEnd](QSessionManager&) {
+            if (beforeEnd) beforeEnd();
+        });
 #endif
     }
-    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { RunBeforeEndWork(); });
+    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [beforeEnd] {
+        if (beforeEnd) beforeEnd();
+    });
     return ok;
 }
 

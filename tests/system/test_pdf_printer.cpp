@@ -1,9 +1,9 @@
 // The built-in PDF printer: a job painted in twips, read back with
 // pdfinfo and pdftotext.
 
-#include "platform/Paths.h"
-#include "platform/PdfPrinter.h"
-#include "platform/Printer.h"
+#include "system/Paths.h"
+#include "system/PdfPrinter.h"
+#include "system/Printer.h"
 #include "shared/Ini.h"
 #include "shared/PdfMap.h"
 #include "support/PromptScript.h"
@@ -135,6 +135,37 @@ private slots:
         QCOMPARE(printer.ErrorText(), QString());  // a plain cancel
         QVERIFY(QDir(platform::programPath("PDF")).entryList(QDir::Files).isEmpty());
         QCOMPARE(QDir(platform::programPath("")).entryList({"*.pdf"}, QDir::Files).size(), 0);
+    }
+
+    // The printer asks for the file name only through the asker handed to
+    // it (the prompts' save dialog, which the script above answers);
+    // without one it writes nothing and says so, never a silent cancel.
+    void asksThroughTheAskerHandedIn() {
+        testsupport::TempHome home;
+        testsupport::PromptScript prompts;  // no answers: any prompt fails
+        QStringList asked;
+        const QString target = home.file("eigen.pdf");
+        const platform::PdfFileNameAsker program = platform::SetPdfFileNameAsker(
+            [&](const QString& title, const QString& folder, const QString& proposed) {
+                asked << title << folder << proposed;
+                return target;
+            });
+        QVERIFY(program);
+        PdfPrinter printer(platform::PdfPrinterName());
+        printer.SetDocumentName("Oost");
+        printer.PaintPicture(Picture("x"), 0, 0, 1440, 720);
+        QVERIFY(printer.EndDoc());
+        QCOMPARE(asked, QStringList({platform::PdfPrinterName(), platform::programPath("PDF"), "Oost.pdf"}));
+        QCOMPARE(printer.LastFile(), target);
+        QCOMPARE(prompts.count(), 0);
+
+        platform::SetPdfFileNameAsker(nullptr);
+        printer.PaintPicture(Picture("x"), 0, 0, 1440, 720);
+        QVERIFY(!printer.EndDoc());
+        QVERIFY2(printer.ErrorText().contains("Oost.pdf"), qPrintable(printer.ErrorText()));
+        QVERIFY(QDir(platform::programPath("PDF")).entryList(QDir::Files).isEmpty());
+        platform::SetPdfFileNameAsker(program);
+        QCOMPARE(prompts.count(), 0);
     }
 
     void emptyJobAsksNothingAndWritesNothing() {

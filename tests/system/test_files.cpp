@@ -1,9 +1,9 @@
 #include <QtTest>
 
-#include "platform/AtomicFile.h"
-#include "platform/FileTestHelpers.h"
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
+#include "system/AtomicFile.h"
+#include "system/FileTestHelpers.h"
+#include "system/Paths.h"
+#include "system/TextFile.h"
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>

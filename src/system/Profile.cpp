@@ -1,8 +1,8 @@
-#include "platform/Profile.h"
+#include "system/Profile.h"
 
-#include "platform/AtomicFile.h"
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
+#include "system/AtomicFile.h"
+#include "system/Paths.h"
+#include "system/TextFile.h"
 
 namespace platform {
 

@@ -8,10 +8,15 @@
 // event loop. The desktop session's end (commit data) and the
 // application's quit do the same work without ending.
 
+#include <functional>
+
 namespace platform {
 
 // Call once, on the user-interface thread, once the application exists.
-// False when the pipe or the handlers could not be set up.
-bool EndOnTerminationSignals();
+// `end` ends the program (its work first), `beforeEnd` does that work
+// without ending: the program hands in its End and RunBeforeEndWork
+// (platform/Events.h). False when the pipe or the handlers could not be set
+// up.
+bool EndOnTerminationSignals(std::function<void()> end, std::function<void()> beforeEnd);
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/Paths.h"
+#include "system/Paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

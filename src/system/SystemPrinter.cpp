@@ -1,4 +1,4 @@
-#include "platform/SystemPrinter.h"
+#include "system/SystemPrinter.h"
 
 #include <QPainter>
 #include <QPrinterInfo>

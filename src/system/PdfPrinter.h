@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Printer.h"
+#include "system/Printer.h"
 
 class QPainter;
 class QPdfWriter;
@@ -87,6 +87,14 @@ private:
 void SetPdfFolderSource(std::function<QString()> source);
 // The folder the next save dialog opens in, by the rule above.
 QString PdfFolder();
+
+// How a finished job asks for its file name: the dialog's title, the folder
+// it opens in and the name proposed; returns the path chosen, "" when the
+// user cancels. The printer has no dialogs of its own: the program's prompts
+// hand theirs in (platform/Prompt.cpp). Without one, a job is not written
+// and says why. Returns the asker it replaced.
+using PdfFileNameAsker = std::function<QString(const QString& title, const QString& folder, const QString& proposed)>;
+PdfFileNameAsker SetPdfFileNameAsker(PdfFileNameAsker asker);
 
 // Page size in twips for a paper and orientation.
 QSize PageSizeTwips(QPageSize::PageSizeId paper, PrinterDevice::Orientation orientation);

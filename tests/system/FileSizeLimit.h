@@ -1,3 +1,3 @@
 #pragma once
 // FileSizeLimit lives with the other file-test helpers.
-#include "platform/FileTestHelpers.h"
+#include "system/FileTestHelpers.h"

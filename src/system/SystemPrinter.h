@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "platform/Printer.h"
+#include "system/Printer.h"
 
 namespace platform {
 

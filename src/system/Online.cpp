@@ -1,4 +1,4 @@
-#include "platform/Online.h"
+#include "system/Online.h"
 
 #include <QFile>
 

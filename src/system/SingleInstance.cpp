@@ -1,6 +1,6 @@
-#include "platform/SingleInstance.h"
+#include "system/SingleInstance.h"
 
-#include "platform/Paths.h"
+#include "system/Paths.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
-#include "platform/Http.h"
+#include "system/Http.h"
 
-#include "platform/AtomicFile.h"
+#include "system/AtomicFile.h"
 
 #include <QElapsedTimer>
 #include <QUrl>

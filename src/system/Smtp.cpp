@@ -1,4 +1,4 @@
-#include "platform/Smtp.h"
+#include "system/Smtp.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,8 +12,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "platform/Http.h"
-#include "platform/TextFile.h"
+#include "system/Http.h"
+#include "system/TextFile.h"
 
 #include <cstring>
 

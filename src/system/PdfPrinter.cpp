@@ -1,13 +1,14 @@
-#include "platform/PdfPrinter.h"
+#include "system/PdfPrinter.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "platform/AtomicFile.h"
-#include "platform/Paths.h"
-#include "platform/Prompt.h"
+#include <utility>
+
+#include "system/AtomicFile.h"
+#include "system/Paths.h"
 
 namespace platform {
 
@@ -18,12 +19,9 @@ std::function<QString()>& folderSource() {
     return source;
 }
 
-// Asks for the PDF's file name in `folder`, proposing `proposed`; false when
-// the user cancels.
-bool AskPdfFileName(const QString& title, const QString& folder, const QString& proposed,
-                    QString& chosen) {
-    chosen = GetSaveFileName(title, folder, proposed, QStringLiteral("PDF (*.pdf)"));
-    return !chosen.isEmpty();
+PdfFileNameAsker& fileNameAsker() {
+    static PdfFileNameAsker asker;
+    return asker;
 }
 
 }  // namespace
@@ -36,6 +34,8 @@ QSize PageSizeTwips(QPageSize::PageSizeId paper, PrinterDevice::Orientation orie
 }
 
 void SetPdfFolderSource(std::function<QString()> source) { folderSource() = std::move(source); }
+
+PdfFileNameAsker SetPdfFileNameAsker(PdfFileNameAsker asker) { return std::exchange(fileNameAsker(), std::move(asker)); }
 
 QString PdfFolder() {
     const QString named = folderSource() ? folderSource()().trimmed() : QString();
@@ -159,10 +159,14 @@ bool PdfPrinter::EndDoc() {
     const QString folder = PdfFolder();
     QDir().mkpath(folder);
 
-    QString chosen;
-    const bool ok = AskPdfFileName(name_, folder, ProposedFileName(), chosen);
+    if (!fileNameAsker()) {
+        Reset();
+        error_ = QStringLiteral("no dialog to ask for the file name of %1").arg(ProposedFileName());
+        return false;
+    }
+    QString chosen = fileNameAsker()(name_, folder, ProposedFileName());
     Reset();
-    if (!ok || chosen.isEmpty()) {
+    if (chosen.isEmpty()) {
         error_.clear();
         return false;  // cancelled
     }

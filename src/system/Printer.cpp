@@ -1,4 +1,4 @@
-#include "platform/Printer.h"
+#include "system/Printer.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "platform/PdfPrinter.h"
-#include "platform/SystemPrinter.h"
+#include "system/PdfPrinter.h"
+#include "system/SystemPrinter.h"
 
 namespace platform {
 

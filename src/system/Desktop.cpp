@@ -1,9 +1,9 @@
-#include "platform/Desktop.h"
+#include "system/Desktop.h"
 
 #include <QDir>
 #include <QFile>
 
-#include "platform/TextFile.h"
+#include "system/TextFile.h"
 
 namespace platform {
 

@@ -16,7 +16,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "platform/AtomicFile.h"
+#include "system/AtomicFile.h"
 #include "support/ChildMain.h"
 
 namespace {

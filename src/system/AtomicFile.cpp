@@ -1,4 +1,4 @@
-#include "platform/AtomicFile.h"
+#include "system/AtomicFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -14,7 +14,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "platform/Paths.h"
+#include "system/Paths.h"
 
 namespace platform {
 
