@@ -111,4 +111,10 @@ bool EchteX::Typ(const QString& tekst, int msPerToets) {
 
 bool EchteX::Toets(const QString& naam) { return xdotool({"key", "--", naam}); }
 
+bool EchteX::Houd(const QString& naam, int ms) {
+    if (!xdotool({"keydown", "--", naam})) return false;
+    QThread::msleep(ms);
+    return xdotool({"keyup", "--", naam});
+}
+
 }  // namespace testsupport
