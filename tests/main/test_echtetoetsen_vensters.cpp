@@ -31,7 +31,6 @@
 #include "platform/Printer.h"
 #include "players/frmVeldom04.h"
 #include "saveas/frmVeldom02.h"
-#include "shared/PdfMap.h"
 #include "support/ChildMain.h"
 #include "support/EchtKind.h"
 #include "support/EchteX.h"
@@ -71,7 +70,10 @@ QString Compact(QString tekst) { return tekst.remove(QRegularExpression("\\s"));
 // windows on screen (which the tests compare on their own).
 QString Instellingen(const QString& staat) {
     QStringList delen = staat.split(';');
-    delen.removeIf([](const QString& d) { return d.startsWith("vensters=") || d.contains("02=") || d.contains("04="); });
+    delen.removeIf([](const QString& d) {
+        const QString naam = d.section('=', 0, 0);
+        return naam == "vensters" || naam.endsWith("02") || naam.endsWith("04");
+    });
     return delen.join(';');
 }
 // One field of a STAAT answer ("" when absent).
@@ -428,11 +430,12 @@ private slots:
         QTest::qWait(kLeestijd);
         STAP(Toets("alt+o"));
         QTest::qWait(kNaloop);
+        const QStringList bewaard = QDir(home_->file("spellen")).entryList(QDir::Files);
+        QVERIFY2(bewaard.isEmpty(), qPrintable("saved: " + bewaard.join(", ")));
         const QString na = Staat();
+        QCOMPARE(Veld(na, "vensters"), QString("frmVeldom01 frmVeldom02"));
         QCOMPARE(Veld(na, "naam02"), QString());
         QCOMPARE(Veld(na, "ok02"), QString("0"));
-        QCOMPARE(Veld(na, "vensters"), QString("frmVeldom01 frmVeldom02"));
-        QVERIFY(QDir(home_->file("spellen")).entryList(QDir::Files).isEmpty());
         STAP(LooptNog());
     }
 };
@@ -529,14 +532,7 @@ private slots:
         FocusMelder focus;
         qApp->installEventFilter(&melder);
         qApp->installEventFilter(&focus);
-        // As the program starts.
-        KoppelPdfMap();
-        frmVeldom01Form& h = frmVeldom01();
-        h.Show();
-        h.cmdStart.Click();
-        DoEvents();
-        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == h.widget()->windowHandle(), 10000);
-        testsupport::Zeg("READY");
+        STAP(testsupport::StartProgrammaMetSet());
         testsupport::LuisterTotEinde(Opdracht);
         qApp->removeEventFilter(&focus);
         qApp->removeEventFilter(&melder);

@@ -15,7 +15,6 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "main/frmVeldom01.h"
 #include "platform/Events.h"
 #include "platform/Form.h"
 #include "platform/PromptKeys.h"
@@ -230,12 +229,8 @@ private slots:
     void childDealsInTheMainWindow() {
         testsupport::VensterMelder melder;
         qApp->installEventFilter(&melder);
-        frmVeldom01Form& h = frmVeldom01();
-        h.Show();
-        h.cmdStart.Click();
-        DoEvents();
-        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == h.widget()->windowHandle(), 10000);
-        testsupport::Zeg("READY");
+        testsupport::StartProgrammaMetSet();
+        if (QTest::currentTestFailed()) return;
         testsupport::LuisterTotEinde();
         qApp->removeEventFilter(&melder);
     }

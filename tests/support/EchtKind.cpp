@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QtTest>
@@ -11,8 +12,11 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "main/frmVeldom01.h"
+#include "platform/Events.h"
 #include "platform/Form.h"
 #include "platform/PrintDialog.h"
+#include "shared/PdfMap.h"
 #include "support/ChildMain.h"
 #include "support/EchteX.h"
 
@@ -45,6 +49,16 @@ bool VensterMelder::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::Show) Zeg("DIALOG " + soort);
     if (e->type() == QEvent::Hide) Zeg("CLOSED " + soort);
     return false;
+}
+
+void StartProgrammaMetSet() {
+    KoppelPdfMap();
+    frmVeldom01Form& h = frmVeldom01();
+    h.Show();
+    h.cmdStart.Click();
+    platform::DoEvents();
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == h.widget()->windowHandle(), 10000);
+    Zeg("READY");
 }
 
 void LuisterTotEinde(const std::function<void(const QString&)>& opdracht) {

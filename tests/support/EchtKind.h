@@ -41,6 +41,11 @@ public:
 // for any other.
 QString DialoogSoort(const QObject* o);
 
+// Starts the program as its main() does (the PDF folder of the settings,
+// the main window with its start-up), deals a set and says READY once the
+// main window has the keyboard.
+void StartProgrammaMetSet();
+
 // Runs the events until the parent says END on the standard input; every
 // other line it sends goes to `opdracht` as it comes.
 void LuisterTotEinde(const std::function<void(const QString&)>& opdracht = {});
