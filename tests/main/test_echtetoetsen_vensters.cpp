@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -168,22 +169,24 @@ class TestEchteToetsenVensters : public QObject {
         QCOMPARE(Veld(na, "vensters"), QString("frmVeldom01"));
         QCOMPARE(Instellingen(na), Instellingen(voor));
     }
-    // Each seat's PDF holds that seat's hands of the board on screen.
-    void PdfsTonenHetScherm(const QStringList& bestanden) {
+    // "" when each seat's PDF holds that seat's hands of the board on
+    // screen; else what it lacks.
+    QString PdfsTonenHetScherm(const QStringList& bestanden) {
         const QStringList hand = Kind().Vraag("HAND").split('|');
-        QCOMPARE(hand.size(), 17);
+        if (hand.size() != 17) return "no board on screen: " + hand.join('|');
         for (int zetel = 0; zetel < 4; ++zetel) {
             const QString tekst = Compact(testsupport::PdfText(Pdf(bestanden.at(zetel))));
-            QVERIFY2(!tekst.isEmpty(), qPrintable(bestanden.at(zetel)));
             qsizetype vanaf = 0;
             for (int kleur = 0; kleur < 4; ++kleur) {
                 const QString h = Compact(hand.at(1 + 4 * zetel + kleur));
                 const qsizetype op = tekst.indexOf(h, vanaf);
-                QVERIFY2(op >= 0, qPrintable(QStringLiteral("board %1 on screen, %2 holds no %3 in: %4")
-                                                 .arg(hand.at(0), bestanden.at(zetel), h, tekst)));
+                if (op < 0)
+                    return QStringLiteral("board %1 is on screen; %2.pdf holds no %3 where it should: %4")
+                        .arg(hand.at(0), bestanden.at(zetel), h, tekst);
                 vanaf = op + h.size();
             }
         }
+        return QString();
     }
     // Opens the Save-as dialog with the main window's key and types a name
     // that exists, with Enter: the overwrite question comes up.
@@ -286,41 +289,58 @@ private slots:
         const QStringList bestanden{noord, oost, zuid, taal_.zetels.at(3)};
         for (const QString& b : bestanden) QVERIFY2(QFileInfo(Pdf(b)).size() > 1000, qPrintable(b));
         for (int zetel = 0; zetel < 3; ++zetel) QVERIFY(!QFileInfo::exists(Pdf(taal_.zetels.at(zetel))));
-        STAP(PdfsTonenHetScherm(bestanden));
+        const QString fout = PdfsTonenHetScherm(bestanden);
+        QVERIFY2(fout.isEmpty(), qPrintable(fout));
         STAP(LooptNog());
     }
 
     // Access keys in the print dialog act on its controls: Alt+S on the
     // orientation or paper size, the copies' key on the number of copies.
     // Alt+C, which names nothing in the Dutch dialog, does nothing there
-    // and nothing later (in the main window it opens the clipboard). The
-    // PDFs then hold the set still on screen.
+    // and nothing later (in the main window it opens the clipboard). OK is
+    // then clicked, and after the chain the main window still shows the
+    // set the PDFs hold: no access key typed in the dialog acted there (in
+    // the main window Alt+S deals a new set).
     void accessKeysInThePrintDialog() {
         STAP(Start());
         const QString voor = Staat();
         STAP(OpenPrintDialoog());
         QTest::qWait(kLeestijd);
-        STAP(Toets("alt+s"));
-        STAP(Wacht("FOCUSIN " + taal_.alt_s, 3000));
-        QTest::qWait(300);
-        if (taal_.nummer == 10) {
-            STAP(Toets("alt+a"));
-            STAP(Wacht("FOCUSIN copies", 3000));
+        // Each key should act at once; the run goes on either way, to show
+        // what the keys did after the chain.
+        QStringList fouten;
+        const auto reikt = [&](const QString& toets, const QString& deel) {
+            STAP(Toets(toets));
+            if (!Kind().WachtOp("FOCUSIN " + deel, 3000)) fouten << toets + " did not reach " + deel;
             QTest::qWait(300);
+        };
+        STAP(reikt("alt+s", taal_.alt_s));
+        if (taal_.nummer == 10) {
+            STAP(reikt("alt+a", "copies"));
+            STAP(Toets("alt+c"));
+            QTest::qWait(kNaloop);
+        } else {
+            STAP(reikt("alt+c", "copies"));
         }
-        STAP(Toets("alt+c"));
-        if (taal_.nummer == 11) Wacht("FOCUSIN copies", 3000);
-        QTest::qWait(kNaloop);
-        QCOMPARE(Kind().Vraag("FOCUS"), QString("copies"));
-        STAP(Toets("Return"));
+        const QString focus = Kind().Vraag("FOCUS");
+        if (focus != "copies") fouten << "the focus is on " + focus + ", not on the copies";
+        const QStringList ok = Kind().Vraag("OKPLEK").split(' ');
+        QCOMPARE(ok.size(), 2);
+        QVERIFY(x_->Klik(ok.at(0).toInt(), ok.at(1).toInt()));
         STAP(Wacht("CLOSED print"));
         for (int zetel = 0; zetel < 4; ++zetel) {
             STAP(WachtOpDialoog("file", 30000));
             QTest::qWait(kLeestijd);
             STAP(Toets("Return"));
         }
-        STAP(TerugZonderGevolg(voor));
-        STAP(PdfsTonenHetScherm(taal_.zetels));
+        STAP(WachtOpVensters("frmVeldom01", 30000));
+        QTest::qWait(kNaloop);
+        const QString na = Staat();
+        if (Instellingen(na) != Instellingen(voor))
+            fouten << "after the chain the main window went from " + Instellingen(voor) + " to " + Instellingen(na);
+        if (const QString fout = PdfsTonenHetScherm(taal_.zetels); !fout.isEmpty()) fouten << fout;
+        QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join('\n')));
+        QCOMPARE(Veld(na, "vensters"), QString("frmVeldom01"));
         STAP(LooptNog());
     }
 
@@ -505,6 +525,15 @@ class KindEchteToetsenVensters : public TestEchteToetsenVensters {
             auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             auto* vak = dlg ? dlg->findChild<QLineEdit*>("fileNameEdit") : nullptr;
             Zeg("VAK " + (vak ? vak->text() : QStringLiteral("<no file dialog>")));
+        } else if (regel == "OKPLEK") {
+            // Where on the screen the print dialog's OK button is, to click.
+            QWidget* dlg = QApplication::activeModalWidget();
+            QPushButton* ok = nullptr;
+            if (dynamic_cast<PrintDialogWindow*>(dlg))
+                for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                    if (b->isDefault()) ok = b;
+            const QPoint plek = ok ? ok->mapToGlobal(ok->rect().center()) : QPoint(-1, -1);
+            Zeg(QStringLiteral("OKPLEK %1 %2").arg(plek.x()).arg(plek.y()));
         } else if (regel == "FOCUS") {
             Zeg("FOCUS " + FocusMelder::Naam(QApplication::focusWidget()));
         } else if (regel.startsWith("NAMEN4 ")) {

@@ -111,6 +111,10 @@ bool EchteX::Typ(const QString& tekst, int msPerToets) {
 
 bool EchteX::Toets(const QString& naam) { return xdotool({"key", "--", naam}); }
 
+bool EchteX::Klik(int x, int y) {
+    return xdotool({"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"});
+}
+
 bool EchteX::Houd(const QString& naam, int ms) {
     if (!xdotool({"keydown", "--", naam})) return false;
     QThread::msleep(ms);

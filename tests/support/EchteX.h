@@ -39,6 +39,8 @@ public:
     bool Typ(const QString& tekst, int msPerToets);
     // Presses one key by its X name ("Return", "y", "Escape").
     bool Toets(const QString& naam);
+    // Clicks the left mouse button at this point of the screen.
+    bool Klik(int x, int y);
     // Holds a key down for `ms` milliseconds, as a finger does (the server
     // repeats it meanwhile, as for any held key), then lets it go.
     bool Houd(const QString& naam, int ms);
