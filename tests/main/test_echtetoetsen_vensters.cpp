@@ -358,6 +358,26 @@ private slots:
         QVERIFY(QDir(home_->file("PDF")).entryList({"*.pdf"}).isEmpty());
     }
 
+    // Esc in a PDF file dialog cancels that seat's file and says so; an
+    // Esc 0.2 s later closes that message. Nothing is left open, nothing
+    // ends: the program runs on with the same set.
+    void escEscInAPdfFileDialog() {
+        STAP(Start());
+        const QString voor = Staat();
+        STAP(OpenPrintDialoog());
+        QTest::qWait(kLeestijd);
+        STAP(Toets("Return"));
+        STAP(WachtOpDialoog("file", 30000));
+        QTest::qWait(kLeestijd);
+        STAP(Toets("Escape"));
+        QTest::qWait(200);
+        STAP(Toets("Escape"));
+        STAP(Wacht("GONE", 3000));
+        STAP(TerugZonderGevolg(voor));
+        STAP(LooptNog());
+        QVERIFY(QDir(home_->file("PDF")).entryList({"*.pdf"}).isEmpty());
+    }
+
     // The same at the message that MAIL.TXT is missing, as the program
     // starts: the Esc closes the message and the program starts.
     void aReflexEscAtAStartUpMessage() {
