@@ -52,11 +52,11 @@ constexpr int kNaloop = 700;
 // The keys and words of one language.
 struct Taal {
     int nummer;
-    QString opslaan;         // the main window's Save key
-    QString ja;              // the Yes key of a question
-    QString toevoegen;       // the names editor's Add key
-    QStringList zetels;      // the seats, as the PDFs are proposed
-    QString alt_s;           // the print dialog's control that Alt+S reaches
+    QString opslaan;     // the main window's Save key
+    QString ja;          // the Yes key of a question
+    QString toevoegen;   // the names editor's Add key
+    QStringList zetels;  // the seats, as the PDFs are proposed
+    QString altS;        // the print dialog's control that Alt+S reaches
 };
 Taal TaalVan(int nummer) {
     if (nummer == 11) return {11, "alt+e", "y", "alt+a", {"North", "East", "South", "West"}, "paper"};
@@ -112,13 +112,12 @@ class TestEchteToetsenVensters : public QObject {
         taal_ = TaalVan(taal);
         home_ = std::make_unique<testsupport::TempHome>();
         if (mailTxt) testsupport::WriteWorkingMailTxt();
-        testsupport::WriteTestFile(
-            home_->file("taal.ini"),
-            QStringLiteral("[Taal]\r\nnummer=%1\r\n[Standaard]\r\nSpellen=4\r\n"
-                           "[Printer]\r\nPrint Richting=0\r\nPDF printer=%2\r\n")
-                .arg(taal)
-                .arg(PdfPrinterName())
-                .toUtf8());
+        // Dutch is the language of a settings file that names none.
+        testsupport::WriteTestFile(home_->file("taal.ini"),
+                                   QStringLiteral("%1[Standaard]\r\nSpellen=4\r\n"
+                                                  "[Printer]\r\nPrint Richting=0\r\nPDF printer=%2\r\n")
+                                       .arg(taal == 11 ? "[Taal]\r\nnummer=11\r\n" : "", PdfPrinterName())
+                                       .toUtf8());
         QProcessEnvironment env;
         env.insert("DROVIK_HOME", home_->path());
         kind_ = std::make_unique<EchtKind>(*x_, "childRunsTheProgram", env);
@@ -283,7 +282,7 @@ private slots:
 
         STAP(WachtOpDialoog("file", 30000));
         QTest::qWait(kLeestijd);
-        Toets("Return");  // the name proposed
+        STAP(Toets("Return"));  // the name proposed
 
         STAP(TerugZonderGevolg(voor));
         const QStringList bestanden{noord, oost, zuid, taal_.zetels.at(3)};
@@ -314,7 +313,7 @@ private slots:
             if (!Kind().WachtOp("FOCUSIN " + deel, 3000)) fouten << toets + " did not reach " + deel;
             QTest::qWait(300);
         };
-        STAP(reikt("alt+s", taal_.alt_s));
+        STAP(reikt("alt+s", taal_.altS));
         if (taal_.nummer == 10) {
             STAP(reikt("alt+a", "copies"));
             STAP(Toets("alt+c"));
