@@ -294,11 +294,12 @@ private slots:
     }
 
     // Access keys in the print dialog act on its controls: Alt+S on the
-    // orientation or paper size, the copies' key on the number of copies.
-    // Alt+C, which names nothing in the Dutch dialog, does nothing there
-    // and nothing later (in the main window it opens the clipboard). OK is
-    // then clicked, and after the chain the main window still shows the
-    // set the PDFs hold: no access key typed in the dialog acted there (in
+    // orientation or paper size, Alt+L on landscape, the copies' key on the
+    // number of copies, where a 2 typed then gives two copies. Alt+C, which
+    // names nothing in the Dutch dialog, does nothing there and nothing
+    // later (in the main window it opens the clipboard). OK is then
+    // clicked: the PDFs are landscape with two copies of their page, and
+    // after the chain the main window still shows the set they hold (in
     // the main window Alt+S deals a new set).
     void accessKeysInThePrintDialog() {
         STAP(Start());
@@ -314,12 +315,12 @@ private slots:
             QTest::qWait(300);
         };
         STAP(reikt("alt+s", taal_.altS));
+        STAP(reikt("alt+l", "landscape"));
+        STAP(reikt(taal_.nummer == 10 ? "alt+a" : "alt+c", "copies"));
+        STAP(Toets("2"));
         if (taal_.nummer == 10) {
-            STAP(reikt("alt+a", "copies"));
             STAP(Toets("alt+c"));
             QTest::qWait(kNaloop);
-        } else {
-            STAP(reikt("alt+c", "copies"));
         }
         const QString focus = Kind().Vraag("FOCUS");
         if (focus != "copies") fouten << "the focus is on " + focus + ", not on the copies";
@@ -338,6 +339,11 @@ private slots:
         if (Instellingen(na) != Instellingen(voor))
             fouten << "after the chain the main window went from " + Instellingen(voor) + " to " + Instellingen(na);
         if (const QString fout = PdfsTonenHetScherm(taal_.zetels); !fout.isEmpty()) fouten << fout;
+        const QString noord = Pdf(taal_.zetels.at(0));
+        const QSizeF blad = testsupport::PdfPageSize(noord);
+        if (blad.width() <= blad.height()) fouten << "the PDFs are not landscape";
+        if (testsupport::PdfPages(noord) != 2)
+            fouten << QStringLiteral("%1 pages, not two copies of one").arg(testsupport::PdfPages(noord));
         QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join('\n')));
         QCOMPARE(Veld(na, "vensters"), QString("frmVeldom01"));
         STAP(LooptNog());
