@@ -168,6 +168,14 @@ class TestEchteToetsenVensters : public QObject {
         QCOMPARE(Veld(na, "vensters"), QString("frmVeldom01"));
         QCOMPARE(Instellingen(na), Instellingen(voor));
     }
+    // A print stopped: the main window is back as it was, the program runs,
+    // no PDF was written.
+    void NietsGeprint(const QString& voor) {
+        STAP(TerugZonderGevolg(voor));
+        STAP(LooptNog());
+        const QStringList pdfs = QDir(home_->file("PDF")).entryList({"*.pdf"});
+        QVERIFY2(pdfs.isEmpty(), qPrintable(pdfs.join(", ")));
+    }
     // "" when each seat's PDF holds that seat's hands of the board on
     // screen; else what it lacks.
     QString PdfsTonenHetScherm(const QStringList& bestanden) {
@@ -358,9 +366,23 @@ private slots:
         QTest::qWait(150);
         STAP(Toets("Escape"));
         STAP(Wacht("CLOSED print", 3000));
-        STAP(TerugZonderGevolg(voor));
+        STAP(NietsGeprint(voor));
+    }
+
+    // The same at the message that MAIL.TXT is missing, as the program
+    // starts: the Esc closes the message and the program starts.
+    void aReflexEscAtAStartUpMessage() {
+        STAP(Start(false));
+        STAP(Wacht("BOX " + QString(taal_.nummer == 10 ? "Kan het bestand MAIL.TXT niet vinden"
+                                                      : "Cannot find the file MAIL.TXT"),
+                   20000));
+        STAP(Wacht("ACTIVE box"));
+        QTest::qWait(150);
+        STAP(Toets("Escape"));
+        STAP(Wacht("GONE", 3000));
+        STAP(Wacht("READY", 20000));
+        QTest::qWait(kNaloop);
         STAP(LooptNog());
-        QVERIFY(QDir(home_->file("PDF")).entryList({"*.pdf"}).isEmpty());
     }
 
     // Esc in a PDF file dialog cancels that seat's file and says so; an
@@ -378,25 +400,7 @@ private slots:
         QTest::qWait(200);
         STAP(Toets("Escape"));
         STAP(Wacht("GONE", 3000));
-        STAP(TerugZonderGevolg(voor));
-        STAP(LooptNog());
-        QVERIFY(QDir(home_->file("PDF")).entryList({"*.pdf"}).isEmpty());
-    }
-
-    // The same at the message that MAIL.TXT is missing, as the program
-    // starts: the Esc closes the message and the program starts.
-    void aReflexEscAtAStartUpMessage() {
-        STAP(Start(false));
-        STAP(Wacht("BOX " + QString(taal_.nummer == 10 ? "Kan het bestand MAIL.TXT niet vinden"
-                                                      : "Cannot find the file MAIL.TXT"),
-                   20000));
-        STAP(Wacht("ACTIVE box"));
-        QTest::qWait(150);
-        STAP(Toets("Escape"));
-        STAP(Wacht("GONE", 3000));
-        STAP(Wacht("READY", 20000));
-        QTest::qWait(kNaloop);
-        STAP(LooptNog());
+        STAP(NietsGeprint(voor));
     }
 
     // The names editor with a name not added yet: Esc asks whether to leave
