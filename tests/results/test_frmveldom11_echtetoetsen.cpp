@@ -12,16 +12,10 @@
 // output when the window has the keyboard and when a box comes and goes,
 // and ends when told to on its standard input.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QProcess>
-#include <QSocketNotifier>
 #include <QWindow>
 #include <QtTest>
-
-#include <cstdio>
-#include <unistd.h>
 
 #include "main/frmVeldom01.h"
 #include "platform/Events.h"
@@ -31,6 +25,7 @@
 #include "results/StartWedstrijd11.h"
 #include "shared/BasVeldom.h"
 #include "support/ChildMain.h"
+#include "support/EchtKind.h"
 #include "support/EchteX.h"
 #include "support/MailTxtFixture.h"
 #include "support/TestSupport.h"
@@ -38,11 +33,6 @@
 using namespace platform;
 
 namespace {
-
-void Zeg(const QString& regel) {
-    std::fputs(qPrintable(regel + "\n"), stdout);
-    std::fflush(stdout);
-}
 
 // One run: what is typed, how fast, how each box is answered, and what the
 // board files must hold afterwards.
@@ -58,85 +48,20 @@ struct Ronde {
     QString faalBestand;        // the first write of this file fails
 };
 
-// The child on the other side of the pipe.
-class Kind {
-public:
-    Kind(testsupport::EchteX& x, const QString& thuis, const Ronde& r,
-         const QString& slot = QStringLiteral("childTypesIntoResultsEntry")) {
-        QProcessEnvironment env = x.Omgeving();
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("DROVIK_HOME", thuis);
-        env.insert("VOLGEND_SPEL", r.volgendSpel ? "1" : "0");
-        env.insert("ENTER_MODUS", r.enterModus ? "1" : "0");
-        env.insert("SPELLEN", QString::number(r.borden.size()));
-        if (!r.faalBestand.isEmpty()) {
-            env.insert("LD_PRELOAD", KILL_AT_WRITE_LIB);
-            env.insert("FAIL_NAME", r.faalBestand);
-            env.insert("FAIL_TIMES", "1");
-        }
-        p_.setProcessEnvironment(env);
-        p_.setProcessChannelMode(QProcess::MergedChannels);
-        p_.start(QCoreApplication::applicationFilePath(), testsupport::ChildArguments(slot));
+// What the child of one run needs to know.
+QProcessEnvironment KindOmgeving(const QString& thuis, const Ronde& r) {
+    QProcessEnvironment env;
+    env.insert("DROVIK_HOME", thuis);
+    env.insert("VOLGEND_SPEL", r.volgendSpel ? "1" : "0");
+    env.insert("ENTER_MODUS", r.enterModus ? "1" : "0");
+    env.insert("SPELLEN", QString::number(r.borden.size()));
+    if (!r.faalBestand.isEmpty()) {
+        env.insert("LD_PRELOAD", KILL_AT_WRITE_LIB);
+        env.insert("FAIL_NAME", r.faalBestand);
+        env.insert("FAIL_TIMES", "1");
     }
-    ~Kind() {
-        if (p_.state() != QProcess::NotRunning) {
-            p_.kill();
-            p_.waitForFinished(3000);
-        }
-    }
-
-    // Waits for a line that starts with `begin`, from where the last wait
-    // stopped reading; false after `ms`.
-    bool WachtOp(const QString& begin, int ms) {
-        QElapsedTimer klok;
-        klok.start();
-        for (;;) {
-            while (gelezen_ < regels_.size())
-                if (regels_.at(gelezen_++).startsWith(begin)) return true;
-            if (klok.elapsed() > ms || p_.state() == QProcess::NotRunning) return false;
-            p_.waitForReadyRead(50);
-            Lees();
-        }
-    }
-    void Schrijf(const QByteArray& regel) { p_.write(regel + "\n"); }
-    bool Einde(int ms) {
-        const bool klaar = p_.waitForFinished(ms);
-        Lees();
-        return klaar;
-    }
-    // The last line read that starts with `begin` ("" when none).
-    QString Laatste(const QString& begin) {
-        Lees();
-        for (auto it = regels_.crbegin(); it != regels_.crend(); ++it)
-            if (it->startsWith(begin)) return *it;
-        return {};
-    }
-    int Aantal(const QString& begin) {
-        Lees();
-        int n = 0;
-        for (const QString& r : regels_) n += r.startsWith(begin);
-        return n;
-    }
-    QString Uitvoer() {
-        Lees();
-        return regels_.join("\n");
-    }
-    bool GoedGeeindigd() const { return p_.exitStatus() == QProcess::NormalExit && p_.exitCode() == 0; }
-
-private:
-    void Lees() {
-        buffer_ += p_.readAll();
-        int eind;
-        while ((eind = buffer_.indexOf('\n')) >= 0) {
-            regels_ << QString::fromUtf8(buffer_.left(eind));
-            buffer_.remove(0, eind + 1);
-        }
-    }
-    QProcess p_;
-    QByteArray buffer_;
-    QStringList regels_;
-    int gelezen_ = 0;
-};
+    return env;
+}
 
 // A person who has stopped typing and reads the box takes a while before
 // answering it.
@@ -154,7 +79,7 @@ class TestEchteToetsen : public QObject {
         testsupport::WriteWorkingMailTxt();
         testsupport::WriteTestFile(home.file("taal.ini"),
                                    QStringLiteral("[Taal]\r\nnummer=%1\r\n").arg(r.taal).toLatin1());
-        Kind kind(*x_, home.path(), r);
+        testsupport::EchtKind kind(*x_, "childTypesIntoResultsEntry", KindOmgeving(home.path(), r));
         QVERIFY2(kind.WachtOp("READY", 20000), qPrintable(kind.Uitvoer()));
         QVERIFY(x_->Typ(r.toetsen, r.msPerToets));
         for (const QString& antwoord : r.antwoorden) {
@@ -192,31 +117,37 @@ private slots:
     // "5d-1" and then "1" asks whether a double was meant; the declarer and
     // the tables after it are typed on before the question is read. With
     // "next board" ticked the question comes on the last table of board 1
-    // and the next board's contracts are typed ahead of it.
+    // and the next board's contracts are typed ahead of it. The answer is
+    // a letter, or Alt with the button's key ("&Nee", "&Yes"), which
+    // answers the question as the letter does.
     void theDoubleQuestion_data() {
         QTest::addColumn<int>("taal");
         QTest::addColumn<int>("ms");
         QTest::addColumn<bool>("ja");
         QTest::addColumn<bool>("volgendSpel");
-        QTest::newRow("English 70 ms, Yes") << 11 << 70 << true << false;
-        QTest::newRow("English 20 ms, No") << 11 << 20 << false << false;
-        QTest::newRow("Dutch 250 ms, Yes") << 10 << 250 << true << false;
-        QTest::newRow("Dutch 20 ms, No") << 10 << 20 << false << false;
-        QTest::newRow("next board, Dutch 70 ms, No") << 10 << 70 << false << true;
-        QTest::newRow("next board, English 20 ms, Yes") << 11 << 20 << true << true;
+        QTest::addColumn<bool>("alt");  // answered with Alt and the button's key
+        QTest::newRow("English 70 ms, Yes") << 11 << 70 << true << false << false;
+        QTest::newRow("English 20 ms, No") << 11 << 20 << false << false << false;
+        QTest::newRow("Dutch 250 ms, Yes") << 10 << 250 << true << false << false;
+        QTest::newRow("Dutch 20 ms, No") << 10 << 20 << false << false << false;
+        QTest::newRow("next board, Dutch 70 ms, No") << 10 << 70 << false << true << false;
+        QTest::newRow("next board, English 20 ms, Yes") << 11 << 20 << true << true << false;
+        QTest::newRow("English 70 ms, Alt+N") << 11 << 70 << false << false << true;
+        QTest::newRow("Dutch 70 ms, Alt+J") << 10 << 70 << true << false << true;
     }
     void theDoubleQuestion() {
         QFETCH(int, taal);
         QFETCH(int, ms);
         QFETCH(bool, ja);
         QFETCH(bool, volgendSpel);
+        QFETCH(bool, alt);
         const QString r = taal == 11 ? "d" : "r";
         const QString vraag = "5" + r + (ja ? "-1!o" : "-11o");
         Ronde ronde;
         ronde.taal = taal;
         ronde.msPerToets = ms;
         ronde.volgendSpel = volgendSpel;
-        ronde.antwoorden = {ja ? (taal == 11 ? "y" : "j") : "n"};
+        ronde.antwoorden = {QString(alt ? "alt+" : "") + (ja ? (taal == 11 ? "y" : "j") : "n")};
         if (volgendSpel) {
             ronde.toetsen = "3acn4scz2h+1w5" + r + "-11o" + "4hcz3a-1n2s+1!o1a+1w";
             ronde.borden = {{"3acn", "4scz", "2h+1w", vraag}, {"4hcz", "3a-1n", "2s+1!o", "1a+1w"}};
@@ -258,7 +189,7 @@ private slots:
         testsupport::WriteWorkingMailTxt();
         testsupport::WriteTestFile(home.file("taal.ini"), "[Taal]\r\nnummer=11\r\n");
         Ronde ronde;
-        Kind kind(*x_, home.path(), ronde, "childDealsInTheMainWindow");
+        testsupport::EchtKind kind(*x_, "childDealsInTheMainWindow", KindOmgeving(home.path(), ronde));
         QVERIFY2(kind.WachtOp("READY", 20000), qPrintable(kind.Uitvoer()));
         QVERIFY(x_->Toets("alt+e"));
         QVERIFY2(kind.WachtOp("SHOWN frmVeldom02", 10000), qPrintable(kind.Uitvoer()));
@@ -278,9 +209,11 @@ private slots:
         testsupport::TempHome home;
         testsupport::WriteWorkingMailTxt();
         testsupport::WriteTestFile(home.file("taal.ini"), "[Taal]\r\nnummer=11\r\n");
-        Kind kind(*x_, home.path(), Ronde{}, "childDealsInTheMainWindow");
+        Ronde ronde;
+        testsupport::EchtKind kind(*x_, "childDealsInTheMainWindow", KindOmgeving(home.path(), ronde));
         QVERIFY2(kind.WachtOp("READY", 20000), qPrintable(kind.Uitvoer()));
-        const QString hoofd = kind.Laatste("WINDOW frmVeldom01 ").section(' ', 2);
+        QVERIFY2(kind.WachtOp("WINDOW frmVeldom01 ", 5000), qPrintable(kind.Uitvoer()));
+        const QString hoofd = kind.Laatste().section(' ', 2);
         QVERIFY(!hoofd.isEmpty());
         QVERIFY(x_->Toets("alt+t"));
         QVERIFY2(kind.WachtOp("KEYBOARD frmVeldom06", 10000), qPrintable(kind.Uitvoer()));
@@ -303,33 +236,6 @@ private slots:
 class KindEchteToetsen : public TestEchteToetsen {
     Q_OBJECT
 
-    // Tells the parent of every box as it shows and goes, and of every
-    // window of the program as it becomes active.
-    class Boxen : public QObject {
-    public:
-        bool eventFilter(QObject* o, QEvent* e) override {
-            if (e->type() == QEvent::WindowActivate)
-                if (Form* f = ActiveForm(); f && f->hasWidget() && f->widget() == o) Zeg("SHOWN " + f->Name());
-            if (auto* box = qobject_cast<QMessageBox*>(o)) {
-                if (e->type() == QEvent::Show) Zeg("BOX " + box->text().section('\n', 0, 0));
-                if (e->type() == QEvent::Hide) Zeg("GONE");
-            }
-            return false;
-        }
-    };
-
-    // Runs the program until the parent says END on the standard input.
-    static void WachtOpEinde() {
-        bool einde = false;
-        QSocketNotifier invoer(STDIN_FILENO, QSocketNotifier::Read);
-        QObject::connect(&invoer, &QSocketNotifier::activated, [&] {
-            char c[256];
-            const ssize_t n = ::read(STDIN_FILENO, c, sizeof c);
-            if (n <= 0 || QByteArray(c, int(n)).contains("END")) einde = true;
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(einde, 120000);
-    }
-
 private slots:
     void initTestCase() { SetEndHandler([] {}); }
     void cleanupTestCase() {}
@@ -338,45 +244,41 @@ private slots:
         const QString thuis = qEnvironmentVariable("DROVIK_HOME");
         const int spellen = qEnvironmentVariableIntValue("SPELLEN");
         testsupport::WriteTestFile(thuis + "/resultaten/W/W.spellen", QByteArray::number(spellen) + "\r\n");
-        Boxen boxen;
-        qApp->installEventFilter(&boxen);
+        testsupport::VensterMelder melder;
+        qApp->installEventFilter(&melder);
         frmVeldom11Form& f = StartWedstrijdW(thuis, 8);
         f.chkNieuwSpel.SetValue(qEnvironmentVariableIntValue("VOLGEND_SPEL"));
         f.chkEnter.SetValue(qEnvironmentVariableIntValue("ENTER_MODUS"));
         f.cmdSpel_Click(1);
         QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == f.widget()->windowHandle(), 10000);
         QTRY_VERIFY(QApplication::focusWidget() == f.txtContract.widget());
-        Zeg("READY");
+        testsupport::Zeg("READY");
 
-        WachtOpEinde();
+        testsupport::LuisterTotEinde();
         // The keys still held go once nothing holds them any more.
         QTRY_VERIFY_WITH_TIMEOUT(HeldKeyCount() == 0 && !QApplication::activeModalWidget(), 5000);
         DoEvents();
         uitslag::WachtOp();
         DoEvents();
-        Zeg(QStringLiteral("OPEN %1 HELD %2").arg(QApplication::activeModalWidget() ? 1 : 0).arg(HeldKeyCount()));
-        qApp->removeEventFilter(&boxen);
+        testsupport::Zeg(QStringLiteral("OPEN %1 HELD %2").arg(QApplication::activeModalWidget() ? 1 : 0).arg(HeldKeyCount()));
+        qApp->removeEventFilter(&melder);
     }
 
     void childDealsInTheMainWindow() {
-        Boxen boxen;
-        qApp->installEventFilter(&boxen);
-        frmVeldom01Form& h = frmVeldom01();
-        h.Show();
-        h.cmdStart.Click();
-        DoEvents();
-        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == h.widget()->windowHandle(), 10000);
-        // Which window has the keyboard, as it changes: what a failure shows.
+        testsupport::VensterMelder melder;
+        qApp->installEventFilter(&melder);
+        testsupport::StartProgrammaMetSet();
+        if (QTest::currentTestFailed()) return;
+        // Which window has the keyboard, as it changes.
         QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* w) {
             QString naam = QStringLiteral("none");
             for (Form* f : FormsInZOrder())
                 if (w && f->hasWidget() && f->widget()->windowHandle() == w) naam = f->Name();
-            Zeg("KEYBOARD " + naam);
+            testsupport::Zeg("KEYBOARD " + naam);
         });
-        Zeg(QStringLiteral("WINDOW frmVeldom01 %1").arg(h.widget()->winId()));
-        Zeg("READY");
-        WachtOpEinde();
-        qApp->removeEventFilter(&boxen);
+        testsupport::Zeg(QStringLiteral("WINDOW frmVeldom01 %1").arg(frmVeldom01().widget()->winId()));
+        testsupport::LuisterTotEinde();
+        qApp->removeEventFilter(&melder);
     }
 };
 

@@ -115,4 +115,14 @@ bool EchteX::Klik(const QString& venster, int x, int y) {
     return xdotool({"mousemove", "--window", venster, "--sync", QString::number(x), QString::number(y), "click", "1"});
 }
 
+bool EchteX::Klik(int x, int y) {
+    return xdotool({"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"});
+}
+
+bool EchteX::Houd(const QString& naam, int ms) {
+    if (!xdotool({"keydown", "--", naam})) return false;
+    QThread::msleep(ms);
+    return xdotool({"keyup", "--", naam});
+}
+
 }  // namespace testsupport

@@ -42,6 +42,11 @@ public:
     // Clicks the left mouse button at a point of a window (its X id), in
     // pixels from its top left corner, wherever the window manager put it.
     bool Klik(const QString& venster, int x, int y);
+    // Clicks the left mouse button at this point of the screen.
+    bool Klik(int x, int y);
+    // Holds a key down for `ms` milliseconds, as a finger does (the server
+    // repeats it meanwhile, as for any held key), then lets it go.
+    bool Houd(const QString& naam, int ms);
 
 private:
     bool xdotool(const QStringList& args);
