@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QTimer>
+#include <QRegularExpression>
 #include <QtTest>
 #include <memory>
 
@@ -327,8 +328,13 @@ private slots:
                     const QString wie = QStringLiteral("P%1%2 <p%1%2@example.test>").arg(paar).arg(hand);
                     niet << (niet.isEmpty() ? wie + " (foutnummer 28)" : wie + " (niet verstuurd: het versturen was gestopt)");
                 }
-        QCOMPARE(prompts->last().text,
-                 "Time-out: de mailserver reageerde niet op tijd (foutnummer 28: server response timeout). De "
+        // The connection's and the reply's time limits are alike: which of
+        // them the mail library names first is up to the scheduler.
+        QString tekst = prompts->last().text;
+        tekst.replace(QRegularExpression(QStringLiteral("\\(foutnummer 28: [^)]*\\)")),
+                      QStringLiteral("(foutnummer 28: …)"));
+        QCOMPARE(tekst,
+                 "Time-out: de mailserver reageerde niet op tijd (foutnummer 28: …). De "
                  "e-mail is niet helemaal verstuurd.\nHet versturen is gestopt.\n\n0 van de 16 e-mails zijn verstuurd.\nNiet verstuurd aan:\n" +
                      niet.join('\n'));
         QCOMPARE(prompts->last().icon(), int(vbExclamation));
