@@ -77,6 +77,13 @@ void SetupApplication(QApplication& app) {
     KeepTitlesWhole();
 }
 
+QWidget* TopLevelWidgetOf(const QWindow* window) {
+    if (!window) return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == window) return w;
+    return nullptr;
+}
+
 namespace {
 std::unique_ptr<QTranslator> g_qtTranslator;
 QString g_translationsFolder;

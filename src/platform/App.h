@@ -4,6 +4,8 @@
 #include <QString>
 
 class QApplication;
+class QWidget;
+class QWindow;
 
 namespace platform {
 
@@ -11,6 +13,10 @@ namespace platform {
 // that windows look the same on every desktop and in pictures and tests.
 // Qt's own texts start in Dutch, the program's default language.
 void SetupApplication(QApplication& app);
+
+// The top-level widget whose window system window this is; nullptr when
+// none (a window Qt made without a widget, or one already gone).
+QWidget* TopLevelWidgetOf(const QWindow* window);
 
 // Qt's own texts (standard buttons, the file dialog) in Dutch or English,
 // from Qt's translation files (qtbase_nl, qtbase_en). A missing file leaves

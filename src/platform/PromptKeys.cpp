@@ -17,6 +17,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/App.h"
 #include "platform/Control.h"
 #include "platform/Events.h"
 #include "platform/Form.h"
@@ -73,10 +74,8 @@ bool isTextBox(const QWidget* w) {
 
 // The widget a key for the window goes to.
 QWidget* focusWidgetOf(const QWindow* window) {
-    if (!window) return nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->windowHandle() == window) return top->focusWidget() ? top->focusWidget() : top;
-    return nullptr;
+    QWidget* top = TopLevelWidgetOf(window);
+    return top && top->focusWidget() ? top->focusWidget() : top;
 }
 
 // A text box that can still take the keys typed into it.

@@ -12,6 +12,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/App.h"
+
 namespace platform {
 
 namespace {
@@ -22,12 +24,6 @@ constexpr double TitleFontPoints = 11.0;
 // Room beside the title text for the window's icon, its buttons (minimise,
 // maximise, close) and the margins between them.
 constexpr int TitleBarControlsWidth = 160;
-
-QWidget* widgetOf(const QWindow* window) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowHandle() == window) return w;
-    return nullptr;
-}
 
 bool hasFixedWidth(const QWidget& w) { return w.minimumWidth() == w.maximumWidth(); }
 
@@ -80,7 +76,7 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::Show && watched->isWindowType()) {
-            QWidget* w = widgetOf(static_cast<QWindow*>(watched));
+            QWidget* w = TopLevelWidgetOf(static_cast<QWindow*>(watched));
             if (!w || !qobject_cast<QDialog*>(w)) return false;
             const QRect placed = w->geometry();
             if (widenForTitle(*w)) keepCentre(*w, placed);
