@@ -4,14 +4,21 @@
 // is exceeded, and prompts that are answered at once instead of waiting for a
 // user (each one is recorded and reported at the end as a fault).
 
+#include <QApplication>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <memory>
 #include <thread>
 
+#include "platform/App.h"
+#include "platform/Events.h"
+#include "support/MailTxtFixture.h"
 #include "support/PromptScript.h"
+#include "support/TestSupport.h"
 
 namespace bench {
 
@@ -67,6 +74,29 @@ public:
 
 private:
     testsupport::PromptScript script_;
+};
+
+// The program's application for a benchmark: offscreen unless a platform is
+// named, set up as the program sets it up, with End left to the benchmark,
+// in a fresh program folder that holds a working MAIL.TXT.
+class Programma {
+public:
+    Programma(int& argc, char** argv) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app_ = std::make_unique<QApplication>(argc, argv);
+        platform::SetupApplication(*app_);
+        platform::SetEndHandler([] {});
+        home();
+        testsupport::WriteWorkingMailTxt();
+    }
+    // Static, so that it outlives the main window's program lock.
+    static testsupport::TempHome& home() {
+        static testsupport::TempHome h;
+        return h;
+    }
+
+private:
+    std::unique_ptr<QApplication> app_;
 };
 
 }  // namespace bench

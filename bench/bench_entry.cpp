@@ -69,13 +69,7 @@ int main(int argc, char** argv) {
     const int spellen = snel ? 3 : 48;
     const int paren = 40;
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::SetupApplication(app);
-    platform::SetEndHandler([] {});
-    // Static, so that it outlives the main window's program lock.
-    static testsupport::TempHome home;
-    testsupport::WriteWorkingMailTxt();
+    bench::Programma programma(argc, argv);
 
     QString fout;
     if (!SchrijfGroepVanParen(QStringLiteral("Groep"), paren, &fout)) {

@@ -113,12 +113,8 @@ int main(int argc, char** argv) {
     bench::TijdGrens tijdGrens("bench_export", std::chrono::minutes(2));
     bench::GeenVragen geenVragen;
     const int Klikken = argc > 1 && std::string_view(argv[1]) == "--quick" ? 2 : 5;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::SetupApplication(app);
-    platform::SetEndHandler([] {});
-    static testsupport::TempHome home;
-    testsupport::WriteWorkingMailTxt();
+    bench::Programma programma(argc, argv);
+    testsupport::TempHome& home = bench::Programma::home();
     if (!MaakWedstrijd()) return 1;
     CvnMap = home.file(QStringLiteral("Corvani"));
     CvnSerie = TaalTekst(49) + " 6 " + TaalTekst(50);

@@ -73,13 +73,8 @@ double Print(const testsupport::TempHome& home, const QString& layout, int besta
 int main(int argc, char** argv) {
     bench::TijdGrens tijdGrens("bench_print", std::chrono::minutes(5));
     bench::GeenVragen geenVragen;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::SetupApplication(app);
-    // Static, so that it outlives the main window's program lock.
-    static testsupport::TempHome home;
-    testsupport::WriteWorkingMailTxt();
+    bench::Programma programma(argc, argv);
+    testsupport::TempHome& home = bench::Programma::home();
     LeesInstellingen();
     PdfPrinter = platform::PdfPrinterName();
     PdfBreedte = 0;

@@ -88,10 +88,9 @@ class TestEchteToetsen : public QObject {
             QVERIFY(x_->Toets(antwoord));
             QVERIFY2(kind.WachtOp("GONE", 10000), qPrintable(kind.Uitvoer()));
         }
-        kind.Schrijf("END");
-        QVERIFY2(kind.Einde(30000), qPrintable(kind.Uitvoer()));
+        Beeindig(kind);
+        if (QTest::currentTestFailed()) return;
         const QString uit = kind.Uitvoer();
-        QVERIFY2(kind.GoedGeeindigd(), qPrintable(uit));
         // Every box answered, none left open, no key left over.
         QCOMPARE(kind.Aantal("BOX"), int(r.antwoorden.size()));
         QVERIFY2(uit.contains("OPEN 0 HELD 0"), qPrintable(uit));
@@ -102,6 +101,23 @@ class TestEchteToetsen : public QObject {
                 return;
             }
         }
+    }
+
+    // The English program's main window in a child on the server, a set
+    // dealt, ready for keys.
+    std::unique_ptr<testsupport::EchtKind> EngelsHoofdvenster(const testsupport::TempHome& home) {
+        testsupport::WriteWorkingMailTxt();
+        testsupport::WriteTestFile(home.file("taal.ini"), "[Taal]\r\nnummer=11\r\n");
+        auto kind = std::make_unique<testsupport::EchtKind>(*x_, "childDealsInTheMainWindow",
+                                                            KindOmgeving(home.path(), Ronde{}));
+        if (!kind->WachtOp("READY", 20000)) QTest::qFail(qPrintable(kind->Uitvoer()), __FILE__, __LINE__);
+        return kind;
+    }
+    // Tells the child to end, and checks that it ended well.
+    static void Beeindig(testsupport::EchtKind& kind) {
+        kind.Schrijf("END");
+        QVERIFY2(kind.Einde(30000), qPrintable(kind.Uitvoer()));
+        QVERIFY2(kind.GoedGeeindigd(), qPrintable(kind.Uitvoer()));
     }
 
 private slots:
@@ -186,20 +202,16 @@ private slots:
     // editor, as a click would.
     void theWindowThatComesBackTakesTheFirstKeys() {
         testsupport::TempHome home;
-        testsupport::WriteWorkingMailTxt();
-        testsupport::WriteTestFile(home.file("taal.ini"), "[Taal]\r\nnummer=11\r\n");
-        Ronde ronde;
-        testsupport::EchtKind kind(*x_, "childDealsInTheMainWindow", KindOmgeving(home.path(), ronde));
-        QVERIFY2(kind.WachtOp("READY", 20000), qPrintable(kind.Uitvoer()));
+        const auto kindje = EngelsHoofdvenster(home);
+        if (QTest::currentTestFailed()) return;
+        testsupport::EchtKind& kind = *kindje;
         QVERIFY(x_->Toets("alt+e"));
         QVERIFY2(kind.WachtOp("SHOWN frmVeldom02", 10000), qPrintable(kind.Uitvoer()));
         QTest::qWait(kLeestijd);
         QVERIFY(x_->Typ("avond\n", 40));
         QVERIFY(x_->Toets("alt+n"));
         QVERIFY2(kind.WachtOp("SHOWN frmVeldom04", 10000), qPrintable(kind.Uitvoer()));
-        kind.Schrijf("END");
-        QVERIFY2(kind.Einde(30000), qPrintable(kind.Uitvoer()));
-        QVERIFY2(kind.GoedGeeindigd(), qPrintable(kind.Uitvoer()));
+        Beeindig(kind);
     }
 
     // A click on the main window while the settings window it opened is up
@@ -207,11 +219,9 @@ private slots:
     // main window is active again.
     void aClickOnTheDisabledOpenerLeavesTheKeyboardWithItsChild() {
         testsupport::TempHome home;
-        testsupport::WriteWorkingMailTxt();
-        testsupport::WriteTestFile(home.file("taal.ini"), "[Taal]\r\nnummer=11\r\n");
-        Ronde ronde;
-        testsupport::EchtKind kind(*x_, "childDealsInTheMainWindow", KindOmgeving(home.path(), ronde));
-        QVERIFY2(kind.WachtOp("READY", 20000), qPrintable(kind.Uitvoer()));
+        const auto kindje = EngelsHoofdvenster(home);
+        if (QTest::currentTestFailed()) return;
+        testsupport::EchtKind& kind = *kindje;
         QVERIFY2(kind.WachtOp("WINDOW frmVeldom01 ", 5000), qPrintable(kind.Uitvoer()));
         const QString hoofd = kind.Laatste().section(' ', 2);
         QVERIFY(!hoofd.isEmpty());
@@ -226,9 +236,7 @@ private slots:
         QTest::qWait(kLeestijd);
         QVERIFY(x_->Toets("Escape"));
         QVERIFY2(kind.WachtOp("SHOWN frmVeldom01", 10000), qPrintable(kind.Uitvoer()));
-        kind.Schrijf("END");
-        QVERIFY2(kind.Einde(30000), qPrintable(kind.Uitvoer()));
-        QVERIFY2(kind.GoedGeeindigd(), qPrintable(kind.Uitvoer()));
+        Beeindig(kind);
     }
 };
 
