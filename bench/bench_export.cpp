@@ -26,7 +26,7 @@
 
 #include "platform/App.h"
 #include "platform/Events.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "results/frmVeldom12.h"
 #include "results/WedstrijdBestanden.h"
 #include "shared/BasVeldom.h"

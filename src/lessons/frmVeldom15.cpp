@@ -11,7 +11,7 @@
 #include "deal/TienVakje.h"
 #include "lessons/LesBestand.h"
 #include "system/Paths.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "platform/Screen.h"
 #include "saveas/BewaarBestand.h"
 #include "saveas/BewaarNaam.h"

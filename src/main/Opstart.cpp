@@ -8,7 +8,7 @@
 #include "system/Paths.h"
 #include "system/Profile.h"
 #include "system/TextFile.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "results/WedstrijdBestanden.h"
 #include "settings/PrinterInstellingen.h"
 #include "shared/Bestanden.h"

@@ -5,7 +5,7 @@
 
 #include "main/frmVeldom01.h"
 #include "platform/Events.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "shared/Bestanden.h"
 #include "shared/Globals.h"
 #include "shared/Scherm.h"

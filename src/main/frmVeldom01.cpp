@@ -22,7 +22,7 @@
 #include "platform/App.h"
 #include "platform/Events.h"
 #include "system/Paths.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "platform/Screen.h"
 #include "players/frmVeldom04.h"
 #include "players/frmVeldom05.h"

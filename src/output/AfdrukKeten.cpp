@@ -6,7 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "system/Printer.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "platform/Screen.h"
 #include "settings/PrinterInstellingen.h"
 #include "shared/Ini.h"

@@ -8,7 +8,7 @@
 #include "deal/GeverKwetsbaar.h"
 #include "output/AfdrukKeten.h"
 #include "output/KlembordEditor.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "platform/Screen.h"
 #include "shared/BasVeldom.h"
 #include "shared/Scherm.h"

@@ -1,5 +1,5 @@
 #include "platform/App.h"
-#include "platform/PromptKeys.h"
+#include "platform/prompts/PromptKeys.h"
 
 #include <QApplication>
 #include <QFont>
@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "platform/TitleBar.h"
+#include "platform/prompts/TitleBar.h"
 
 namespace platform {
 

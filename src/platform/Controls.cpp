@@ -21,7 +21,7 @@
 
 #include "platform/Form.h"
 #include "platform/KeyDrive.h"
-#include "platform/PromptKeys.h"
+#include "platform/prompts/PromptKeys.h"
 #include "platform/Screen.h"
 
 namespace platform {

@@ -16,7 +16,7 @@
 #include "platform/App.h"
 #include "platform/Controls.h"
 #include "platform/KeyDrive.h"
-#include "platform/PromptKeys.h"
+#include "platform/prompts/PromptKeys.h"
 #include "platform/Screen.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "system/Paths.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "platform/Screen.h"
 #include "system/TextFile.h"
 #include "players/NamenRegels.h"

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "system/Paths.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "platform/Screen.h"
 #include "system/TextFile.h"
 #include "players/GroepWedstrijd.h"

@@ -9,7 +9,7 @@
 #include "platform/Events.h"
 #include "system/Paths.h"
 #include "system/PdfPrinter.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "platform/Screen.h"
 #include "system/TextFile.h"
 #include "shared/BasVeldom.h"

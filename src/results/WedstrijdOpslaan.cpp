@@ -1,7 +1,7 @@
 #include "results/WedstrijdOpslaan.h"
 
 #include "system/Paths.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "results/frmVeldom11.h"
 #include "results/WedstrijdBestanden.h"
 #include "results/WedstrijdNaam.h"

@@ -5,7 +5,7 @@
 #include "deal/Spinner.h"
 #include "platform/Events.h"
 #include "system/Paths.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "platform/Screen.h"
 #include "platform/WaitNote.h"
 #include "results/ContractNotatie.h"

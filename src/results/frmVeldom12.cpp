@@ -12,7 +12,7 @@
 #include "system/AtomicFile.h"
 #include "system/Paths.h"
 #include "system/Printer.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "platform/Screen.h"
 #include "system/TextFile.h"
 #include "results/WedstrijdBestanden.h"

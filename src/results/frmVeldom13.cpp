@@ -1,7 +1,7 @@
 #include "results/frmVeldom13.h"
 
 #include "platform/Events.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "platform/Screen.h"
 #include "results/frmVeldom11.h"
 #include "results/InvoerRegels.h"

@@ -4,7 +4,7 @@
 #include "saveas/BewaarNaam.h"
 #include "saveas/frmVeldom03.h"
 
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "platform/Screen.h"
 #include "shared/BasVeldom.h"
 

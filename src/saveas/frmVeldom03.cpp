@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/Screen.h"
-#include "platform/TitleBar.h"
+#include "platform/prompts/TitleBar.h"
 #include "saveas/frmVeldom02.h"
 #include "shared/BasVeldom.h"
 

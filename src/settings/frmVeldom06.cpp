@@ -4,7 +4,7 @@
 
 #include "deal/Spinner.h"
 #include "system/Profile.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "platform/Screen.h"
 #include "settings/InstellingRegels.h"
 #include "settings/MailInstelRegels.h"

@@ -7,7 +7,7 @@
 #include "deal/Spinner.h"
 #include "system/PdfPrinter.h"
 #include "system/Printer.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "platform/Screen.h"
 #include "settings/PrinterInstellingen.h"
 #include "shared/Globals.h"

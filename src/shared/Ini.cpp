@@ -7,7 +7,7 @@
 #include "platform/Form.h"
 #include "system/Paths.h"
 #include "system/Profile.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "shared/Tekst.h"
 
 QString IniBestand;

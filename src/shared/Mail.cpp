@@ -2,7 +2,7 @@
 
 #include "platform/Form.h"
 #include "system/Paths.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "system/TextFile.h"
 #include "shared/Ini.h"
 #include "shared/Tekst.h"

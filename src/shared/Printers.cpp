@@ -2,7 +2,7 @@
 
 #include "platform/Form.h"
 #include "system/Printer.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "shared/Tekst.h"
 
 namespace {

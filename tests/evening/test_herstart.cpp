@@ -25,7 +25,7 @@
 #include "system/EndSignals.h"
 #include "platform/Events.h"
 #include "platform/Form.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "results/frmVeldom11.h"
 #include "results/SchrijfWachtrij.h"
 #include "results/StartWedstrijd11.h"

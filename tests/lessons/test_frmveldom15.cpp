@@ -17,7 +17,7 @@
 #include "system/FileTestHelpers.h"
 #include "platform/Form.h"
 #include "system/Paths.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "shared/BasVeldom.h"
 #include "support/MailTxtFixture.h"
 #include "support/PromptScript.h"

@@ -28,7 +28,7 @@
 #include "main/frmVeldom01.h"
 #include "platform/Events.h"
 #include "platform/Form.h"
-#include "platform/PrintDialog.h"
+#include "platform/prompts/PrintDialog.h"
 #include "system/Printer.h"
 #include "players/frmVeldom04.h"
 #include "saveas/frmVeldom02.h"

@@ -24,7 +24,7 @@
 #include "platform/Events.h"
 #include "platform/Form.h"
 #include "system/Profile.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "players/frmVeldom04.h"
 #include "players/frmVeldom05.h"
 #include "players/frmVeldom10.h"

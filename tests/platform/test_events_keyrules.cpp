@@ -9,7 +9,7 @@
 #include "platform/App.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 
 using namespace platform;
 

@@ -9,14 +9,14 @@
 #include <QLineEdit>
 #include <QWindow>
 #include <QtTest>
-#include <qpa/qwindowsysteminterface.h>
 
 #include "platform/App.h"
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/Form.h"
-#include "platform/Prompt.h"
-#include "platform/PromptKeys.h"
+#include "platform/prompts/Prompt.h"
+#include "platform/prompts/PromptKeys.h"
+#include "support/SysteemToetsen.h"
 
 using namespace platform;
 
@@ -72,20 +72,14 @@ public:
 
 void Wachtrij(QWindow* venster, QChar c) {
     const int toets = Qt::Key_A + (c.unicode() - 'a');
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-        venster, QEvent::KeyPress, toets, Qt::NoModifier, QString(c));
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-        venster, QEvent::KeyRelease, toets, Qt::NoModifier, QString(c));
+    testsupport::WachtrijToets(venster, QEvent::KeyPress, toets, Qt::NoModifier, QString(c));
+    testsupport::WachtrijToets(venster, QEvent::KeyRelease, toets, Qt::NoModifier, QString(c));
 }
 void Wachtrij(QWidget* w, QChar c) { Wachtrij(w->window()->windowHandle(), c); }
 
 // A key pressed and released at a given time of the window system's clock.
 void Gestempeld(QWindow* venster, ulong tijd, QChar c) {
-    const int toets = Qt::Key_A + (c.unicode() - 'a');
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-        venster, tijd, QEvent::KeyPress, toets, Qt::NoModifier, QString(c));
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-        venster, tijd + 30, QEvent::KeyRelease, toets, Qt::NoModifier, QString(c));
+    testsupport::WachtrijDrukLos(venster, Qt::Key_A + (c.unicode() - 'a'), Qt::NoModifier, QString(c), tijd, 30);
 }
 
 // How long a reader looks at a question before answering it (ms).
@@ -268,10 +262,8 @@ private slots:
         DoEvents();
         QWindow* hoofd = f.widget()->windowHandle();
         Wachtrij(hoofd, 'a');
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            hoofd, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            hoofd, QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        testsupport::WachtrijToets(hoofd, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        testsupport::WachtrijToets(hoofd, QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         Wachtrij(hoofd, 'n');
         QTRY_COMPARE_WITH_TIMEOUT(f.log.size(), 2, 5000);
         QCOMPARE(f.log, QStringList({"A a", "button asked: no"}));

@@ -7,7 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/Form.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "platform/Screen.h"
 #include "support/PromptScript.h"
 

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -41,9 +44,10 @@ QStringList IncludesOutside(const QString& folder, const QStringList& programFol
     return found;
 }
 
-// Runs the build's include wall on a folder holding one source file;
-// false when it refuses, with its message in `melding`.
-bool WallLaatToe(const QByteArray& bron, QString& melding) {
+// Runs the build's include wall on a folder holding one source file,
+// Venster.cpp (which `qtPrivate` lets include Qt's private headers); false
+// when it refuses, with its message in `melding`.
+bool WallLaatToe(const QByteArray& bron, QString& melding, bool qtPrivate = false) {
     QTemporaryDir dir;
     QFile f(dir.filePath("Venster.cpp"));
     if (!f.open(QIODevice::WriteOnly)) return false;
@@ -51,8 +55,9 @@ bool WallLaatToe(const QByteArray& bron, QString& melding) {
     f.close();
     QProcess cmake;
     cmake.setProcessChannelMode(QProcess::MergedChannels);
-    cmake.start(QStringLiteral(DROVIK_CMAKE), {"-DFOLDER=" + dir.path(), "-DSTAMP=" + dir.filePath("stamp"), "-P",
-                                                QStringLiteral(DROVIK_INCLUDE_WALL)});
+    cmake.start(QStringLiteral(DROVIK_CMAKE), {"-DFOLDER=" + dir.path(), "-DSTAMP=" + dir.filePath("stamp"),
+                                                qtPrivate ? "-DQT_PRIVATE_ALLOWED=Venster.cpp" : "-DQT_PRIVATE_ALLOWED=",
+                                                "-P", QStringLiteral(DROVIK_INCLUDE_WALL)});
     if (!cmake.waitForFinished(60000)) return false;
     melding = QString::fromUtf8(cmake.readAll());
     return cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0 && QFile::exists(dir.filePath("stamp"));
@@ -62,7 +67,7 @@ bool WallLaatToe(const QByteArray& bron, QString& melding) {
 // `includes` (folders parted by ":"), the way the build compiles that
 // layer's files; false when the compiler refuses it, with its message in
 // `melding`.
-bool CompileertAls(const char* includes, const QByteArray& bron, QString& melding) {
+bool CompileertAls(const char* includes, const QByteArray& bron, QString& melding, const QStringList& extra = {}) {
     QTemporaryDir dir;
     const QString file = dir.filePath("Geplant.cpp");
     QFile f(file);
@@ -72,6 +77,7 @@ bool CompileertAls(const char* includes, const QByteArray& bron, QString& meldin
     QStringList args{"-std=c++20", "-fPIC", "-fsyntax-only"};
     for (const QString& folder : QString::fromUtf8(includes).split(':', Qt::SkipEmptyParts))
         args << "-I" + folder;
+    args << extra;
     args << file;
     QProcess compiler;
     compiler.setProcessChannelMode(QProcess::MergedChannels);
@@ -79,6 +85,30 @@ bool CompileertAls(const char* includes, const QByteArray& bron, QString& meldin
     if (!compiler.waitForFinished(120000)) return false;
     melding = QString::fromUtf8(compiler.readAll());
     return compiler.exitStatus() == QProcess::NormalExit && compiler.exitCode() == 0;
+}
+
+// The include options (-I, -isystem) the build compiles a source file
+// with, from the build's compile_commands.json; `bron` is its path under
+// src/.
+QStringList IncludeOptiesVan(const QString& bron) {
+    QFile f(QStringLiteral(DROVIK_COMPILE_COMMANDS));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString pad = QStringLiteral(DROVIK_SOURCE_DIR) + "/src/" + bron;
+    for (const QJsonValue& v : QJsonDocument::fromJson(f.readAll()).array()) {
+        const QJsonObject o = v.toObject();
+        if (o.value("file").toString() != pad) continue;
+        const QStringList woorden = QProcess::splitCommand(o.value("command").toString());
+        QStringList opties;
+        for (int i = 0; i < woorden.size(); ++i) {
+            const QString& w = woorden.at(i);
+            if ((w == "-isystem" || w == "-I") && i + 1 < woorden.size())
+                opties << w << woorden.at(++i);
+            else if (w.startsWith("-I") || w.startsWith("-isystem"))
+                opties << w;
+        }
+        return opties;
+    }
+    return {};
 }
 
 }  // namespace
@@ -122,6 +152,37 @@ private slots:
             const QRegularExpression nietGevonden(QRegularExpression::escape(kop) + "'?(: No such file| file not found)");
             QVERIFY2(melding.contains("Geplant.cpp") && melding.contains(nietGevonden), qPrintable(melding));
         }
+    }
+
+    // Qt's private and platform headers reach the adapter alone: included
+    // from a file of the forms layer they are not found, while the
+    // adapter's own files have them; and the build's wall refuses them by
+    // name in any file it was not told is the adapter, however the path is
+    // spelled.
+    void qtPrivateHeadersReachOnlyTheAdapter() {
+        const QStringList vensterlaag = IncludeOptiesVan("platform/Form.cpp");
+        const QStringList adapter = IncludeOptiesVan("platform/prompts/QtInternals.cpp");
+        QVERIFY2(!vensterlaag.isEmpty() && !adapter.isEmpty(), DROVIK_COMPILE_COMMANDS);
+        QString melding;
+        for (const QByteArray& kop : {QByteArray("qpa/qwindowsysteminterface.h"), QByteArray("private/qguiapplication_p.h")}) {
+            const QByteArray regel = "#include <" + kop + ">\n";
+            QVERIFY2(CompileertAls("", regel, melding, adapter), qPrintable(melding));
+            QVERIFY2(!CompileertAls("", "#include \"platform/Form.h\"\n" + regel, melding, vensterlaag),
+                     kop.constData());
+            const QRegularExpression nietGevonden(QRegularExpression::escape(QString::fromUtf8(kop)) +
+                                                  "'?(: No such file| file not found)");
+            QVERIFY2(melding.contains("Geplant.cpp") && melding.contains(nietGevonden), qPrintable(melding));
+        }
+        for (const QByteArray& regel : {QByteArray("#include <qpa/qplatformintegration.h>"),
+                                       QByteArray("  #  include \"private/qwidget_p.h\""),
+                                       QByteArray("#include <QtGui/6.4.2/QtGui/private/qguiapplication_p.h>"),
+                                       QByteArray("#include <qguiapplication_p.h>")}) {
+            QVERIFY2(!WallLaatToe("#include <QString>\n" + regel + "\n", melding), regel.constData());
+            QVERIFY2(melding.contains("Venster.cpp") && melding.contains("adapter"), qPrintable(melding));
+            QVERIFY2(WallLaatToe("#include <QString>\n" + regel + "\n", melding, true), qPrintable(melding));
+        }
+        QVERIFY2(WallLaatToe("#include <QPlatformSurfaceEvent>\n#include \"platform/prompts/QtInternals.h\"\n", melding),
+                 qPrintable(melding));
     }
 
     // The check itself sees an include of program code, quoted or through "..".

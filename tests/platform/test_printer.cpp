@@ -1,7 +1,7 @@
 // The printer list, KiesPrinter, ToonPrinterDialoog and the print dialog.
 
 #include "platform/Form.h"
-#include "platform/PrintDialog.h"
+#include "platform/prompts/PrintDialog.h"
 #include "system/Printer.h"
 #include "shared/Printers.h"
 #include "shared/Tekst.h"

@@ -14,7 +14,7 @@
 #include <QtTest>
 
 #include "platform/App.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 
 using namespace platform;
 

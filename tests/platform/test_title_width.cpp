@@ -25,9 +25,9 @@
 #include "platform/App.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "platform/PrintDialog.h"
-#include "platform/Prompt.h"
-#include "platform/TitleBar.h"
+#include "platform/prompts/PrintDialog.h"
+#include "platform/prompts/Prompt.h"
+#include "platform/prompts/TitleBar.h"
 
 using namespace platform;
 

@@ -15,7 +15,7 @@
 #include "platform/Events.h"
 #include "platform/Form.h"
 #include "system/Paths.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "results/ContractNotatie.h"
 #include "results/frmVeldom11.h"
 #include "results/frmVeldom12.h"

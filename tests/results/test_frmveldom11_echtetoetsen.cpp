@@ -20,7 +20,7 @@
 #include "main/frmVeldom01.h"
 #include "platform/Events.h"
 #include "platform/Form.h"
-#include "platform/PromptKeys.h"
+#include "platform/prompts/PromptKeys.h"
 #include "results/SchrijfWachtrij.h"
 #include "results/StartWedstrijd11.h"
 #include "shared/BasVeldom.h"

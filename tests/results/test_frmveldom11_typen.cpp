@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
 
@@ -19,8 +18,8 @@
 #include "platform/App.h"
 #include "platform/Events.h"
 #include "platform/Form.h"
-#include "platform/Prompt.h"
-#include "platform/PromptKeys.h"
+#include "platform/prompts/Prompt.h"
+#include "platform/prompts/PromptKeys.h"
 #include "results/ContractNotatie.h"
 #include "results/frmVeldom11.h"
 #include "results/StartWedstrijd11.h"
@@ -28,6 +27,7 @@
 #include "shared/BasVeldom.h"
 #include "support/MailTxtFixture.h"
 #include "support/PromptScript.h"
+#include "support/SysteemToetsen.h"
 #include "support/TestSupport.h"
 #include "support/VensterThuis.h"
 
@@ -93,10 +93,8 @@ private:
         if (gestuurd_ >= toetsen_.size()) return;
         const QChar c = toetsen_.at(gestuurd_++);
         QWindow* w = doel_->window()->windowHandle();
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            w, QEvent::KeyPress, QtToets(c), Qt::NoModifier, QString(c));
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            w, QEvent::KeyRelease, QtToets(c), Qt::NoModifier, QString(c));
+        testsupport::WachtrijToets(w, QEvent::KeyPress, QtToets(c), Qt::NoModifier, QString(c));
+        testsupport::WachtrijToets(w, QEvent::KeyRelease, QtToets(c), Qt::NoModifier, QString(c));
     }
 
     QWidget* doel_;
@@ -110,10 +108,8 @@ private:
 // window handles the first of them.
 void Wachtrij(QWindow* w, const QString& toetsen) {
     for (QChar c : toetsen) {
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            w, QEvent::KeyPress, QtToets(c), Qt::NoModifier, QString(c));
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            w, QEvent::KeyRelease, QtToets(c), Qt::NoModifier, QString(c));
+        testsupport::WachtrijToets(w, QEvent::KeyPress, QtToets(c), Qt::NoModifier, QString(c));
+        testsupport::WachtrijToets(w, QEvent::KeyRelease, QtToets(c), Qt::NoModifier, QString(c));
     }
 }
 

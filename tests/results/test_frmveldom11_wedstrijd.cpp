@@ -17,7 +17,7 @@
 #include "platform/Events.h"
 #include "platform/Form.h"
 #include "system/Paths.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "results/frmVeldom11.h"
 #include "results/SchrijfWachtrij.h"
 #include "results/StartWedstrijd11.h"

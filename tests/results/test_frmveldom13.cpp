@@ -12,7 +12,7 @@
 #include "platform/App.h"
 #include "platform/Events.h"
 #include "platform/Form.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "results/ContractNotatie.h"
 #include "results/frmVeldom11.h"
 #include "results/frmVeldom13.h"

@@ -16,7 +16,7 @@
 
 #include "main/frmVeldom01.h"
 #include "platform/Events.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "results/frmVeldom11.h"
 #include "results/SchrijfWachtrij.h"
 #include "results/StartWedstrijd11.h"

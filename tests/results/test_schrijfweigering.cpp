@@ -13,7 +13,7 @@
 
 #include "platform/App.h"
 #include "platform/Events.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "results/frmVeldom11.h"
 #include "results/SchrijfWachtrij.h"
 #include "results/StartWedstrijd11.h"

@@ -11,7 +11,7 @@
 #include "system/FileSizeLimit.h"
 #include "platform/Form.h"
 #include "system/Paths.h"
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 #include "saveas/frmVeldom02.h"
 #include "saveas/frmVeldom03.h"
 #include "shared/BasVeldom.h"

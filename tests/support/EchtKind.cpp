@@ -15,7 +15,7 @@
 #include "main/frmVeldom01.h"
 #include "platform/Events.h"
 #include "platform/Form.h"
-#include "platform/PrintDialog.h"
+#include "platform/prompts/PrintDialog.h"
 #include "shared/PdfMap.h"
 #include "support/ChildMain.h"
 #include "support/EchteX.h"

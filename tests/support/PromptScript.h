@@ -16,7 +16,7 @@
 #include <deque>
 #include <functional>
 
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 
 namespace testsupport {
 

@@ -1,4 +1,4 @@
-#include "platform/PromptKeys.h"
+#include "platform/prompts/PromptKeys.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -21,7 +21,7 @@
 #include "platform/Control.h"
 #include "platform/Events.h"
 #include "platform/Form.h"
-#include "platform/QtInternals.h"
+#include "platform/prompts/QtInternals.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/PrintDialog.h"
+#include "platform/prompts/PrintDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

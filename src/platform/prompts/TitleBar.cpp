@@ -1,4 +1,4 @@
-#include "platform/TitleBar.h"
+#include "platform/prompts/TitleBar.h"
 
 #include <QApplication>
 #include <QDialog>

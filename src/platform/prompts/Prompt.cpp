@@ -1,4 +1,4 @@
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -28,8 +28,8 @@
 #include "platform/App.h"
 #include "platform/Form.h"
 #include "system/PdfPrinter.h"
-#include "platform/PrintDialog.h"
-#include "platform/PromptKeys.h"
+#include "platform/prompts/PrintDialog.h"
+#include "platform/prompts/PromptKeys.h"
 
 namespace platform {
 

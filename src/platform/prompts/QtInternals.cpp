@@ -1,4 +1,4 @@
-#include "platform/QtInternals.h"
+#include "platform/prompts/QtInternals.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -93,6 +93,14 @@ unsigned long InputClockNow() {
     }
     // Events made inside Qt are stamped from this timer.
     return ulong(QWindowSystemInterfacePrivate::eventTime.elapsed());
+}
+
+void QueueKey(const RawKey& k) {
+    // Qt queues what the window system hands it unless told to deliver at
+    // once, which the program never does.
+    QWindowSystemInterface::handleExtendedKeyEvent(k.window, k.timestamp ? k.timestamp : InputClockNow(), k.type,
+                                                   k.key, k.modifiers, k.nativeScanCode, k.nativeVirtualKey,
+                                                   k.nativeModifiers, k.text, k.autoRepeat, k.count);
 }
 
 }  // namespace platform::qtinternals

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "platform/Prompt.h"
+#include "platform/prompts/Prompt.h"
 
 class QComboBox;
 class QRadioButton;

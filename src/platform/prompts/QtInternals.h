@@ -5,9 +5,11 @@
 //
 // Written against Qt 6.4 (6.4.2). These interfaces are Qt's private and
 // platform ones and may change from one Qt version to the next without
-// notice: after a Qt upgrade, check this file first (it compiles against
-// the new headers, and the key tests in tests/platform and tests/results
-// pass).
+// notice. The adapter is a library of its own, the only target that links
+// Qt's private modules, and configuring checks the Qt version
+// (prompts/CMakeLists.txt): after a Qt upgrade, check this file first (it
+// compiles against the new headers, and the key tests in tests/platform and
+// tests/results pass).
 
 #include <QEvent>
 #include <QPointer>
@@ -59,5 +61,11 @@ void ActivateWindowNow(QWindow* window);
 
 // Now, on the clock the window system stamps its key events with.
 unsigned long InputClockNow();
+
+// Puts a key at the end of the window system's queue, as the window system
+// hands one to Qt: it is handled once pending events run, after every key
+// queued before it. key.window null aims it at the focus window. For tests
+// that type with stamped times.
+void QueueKey(const RawKey& key);
 
 }  // namespace platform::qtinternals
