@@ -11,137 +11,36 @@
 // The test starts Xvfb and openbox and the program in a child of its own on
 // that server; xdotool types, at a person's pace and after a reader's pause
 // where a person reads. The child says what comes up and answers questions
-// about what is on screen (see support/EchtKind.h).
+// about what is on screen (see support/EchtProgramma.h). TEST_TAAL=nl or en
+// runs one language, as ctest does.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
-#include <QGuiApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
-#include <QWindow>
 #include <QtTest>
 
-#include "main/frmVeldom01.h"
-#include "platform/Events.h"
-#include "platform/Form.h"
 #include "platform/prompts/PrintDialog.h"
-#include "system/Printer.h"
-#include "players/frmVeldom04.h"
-#include "saveas/frmVeldom02.h"
 #include "support/ChildMain.h"
-#include "support/EchtKind.h"
-#include "support/EchteX.h"
-#include "support/MailTxtFixture.h"
+#include "support/EchtProgramma.h"
 #include "support/PrintTestSupport.h"
-#include "support/TestSupport.h"
 
 using namespace platform;
-using testsupport::EchtKind;
+using namespace testsupport;
 
 namespace {
-
-// A person who has seen a window takes a while before the first key.
-constexpr int kLeestijd = 700;
-// Long enough for a key to have acted, or shown that it does nothing.
-constexpr int kNaloop = 700;
-
-// The keys and words of one language.
-struct Taal {
-    int nummer;
-    QString opslaan;     // the main window's Save key
-    QString ja;          // the Yes key of a question
-    QString toevoegen;   // the names editor's Add key
-    QStringList zetels;  // the seats, as the PDFs are proposed
-    QString altS;        // the print dialog's control that Alt+S reaches
-};
-Taal TaalVan(int nummer) {
-    if (nummer == 11) return {11, "alt+e", "y", "alt+a", {"North", "East", "South", "West"}, "paper"};
-    return {10, "alt+o", "j", "alt+v", {"Noord", "Oost", "Zuid", "West"}, "portrait"};
-}
 
 // The text without white space, so that holdings compare whatever spacing
 // the text extraction chooses.
 QString Compact(QString tekst) { return tekst.remove(QRegularExpression("\\s")); }
 
-// The main window's settings and set as the child tells them, without the
-// windows on screen (which the tests compare on their own).
-QString Instellingen(const QString& staat) {
-    QStringList delen = staat.split(';');
-    delen.removeIf([](const QString& d) {
-        const QString naam = d.section('=', 0, 0);
-        return naam == "vensters" || naam.endsWith("02") || naam.endsWith("04");
-    });
-    return delen.join(';');
-}
-// One field of a STAAT answer ("" when absent).
-QString Veld(const QString& staat, const QString& naam) {
-    for (const QString& d : staat.split(';'))
-        if (d.startsWith(naam + '=')) return d.mid(naam.size() + 1);
-    return QString();
-}
-
 }  // namespace
 
-// A step of a test function that checks on its own: the function stops at
-// the first step that failed, so that it waits no longer for what cannot
-// come.
-#define STAP(...)                                   \
-    do {                                            \
-        __VA_ARGS__;                                \
-        if (QTest::currentTestFailed()) return;     \
-    } while (0)
-
-class TestEchteToetsenVensters : public QObject {
+class TestEchteToetsenVensters : public EchtProgrammaTest {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::EchteX> x_;
-    std::unique_ptr<testsupport::TempHome> home_;
-    std::unique_ptr<EchtKind> kind_;
-    Taal taal_ = TaalVan(10);
-
-    // The program in this language, with a dealt set of four boards on
-    // screen, printing layout 0 (one PDF per seat) to the built-in PDF
-    // printer. Without MAIL.TXT it starts with a message; it is then
-    // ready once that is answered.
-    void Start(bool mailTxt = true) {
-        QFETCH_GLOBAL(int, taal);
-        taal_ = TaalVan(taal);
-        home_ = std::make_unique<testsupport::TempHome>();
-        if (mailTxt) testsupport::WriteWorkingMailTxt();
-        // Dutch is the language of a settings file that names none.
-        testsupport::WriteTestFile(home_->file("taal.ini"),
-                                   QStringLiteral("%1[Standaard]\r\nSpellen=4\r\n"
-                                                  "[Printer]\r\nPrint Richting=0\r\nPDF printer=%2\r\n")
-                                       .arg(taal == 11 ? "[Taal]\r\nnummer=11\r\n" : "", PdfPrinterName())
-                                       .toUtf8());
-        QProcessEnvironment env;
-        env.insert("DROVIK_HOME", home_->path());
-        kind_ = std::make_unique<EchtKind>(*x_, "childRunsTheProgram", env);
-        if (mailTxt) QVERIFY2(kind_->WachtOp("READY", 20000), qPrintable(kind_->Uitvoer()));
-    }
-    EchtKind& Kind() { return *kind_; }
-    QString Staat() { return kind_->Vraag("STAAT"); }
-    QString Pdf(const QString& naam) const { return home_->file("PDF/" + naam + ".pdf"); }
-
-    void Toets(const QString& naam) { QVERIFY2(x_->Toets(naam), qPrintable(naam)); }
-    void Wacht(const QString& regel, int ms = 10000) {
-        QVERIFY2(kind_->WachtOp(regel, ms), qPrintable("no \"" + regel + "\" in:\n" + kind_->Uitvoer()));
-    }
-    // Waits for the windows of the program to be these, front last.
-    void WachtOpVensters(const QString& vensters, int ms = 10000) {
-        QString staat;
-        QTRY_VERIFY2_WITH_TIMEOUT(Veld(staat = Staat(), "vensters") == vensters,
-                                  qPrintable("windows " + Veld(staat, "vensters") + ", not " + vensters), ms);
-    }
-    // The program has not ended and still answers.
-    void LooptNog() {
-        QVERIFY2(Kind().Aantal("ENDED") == 0, qPrintable("the program ended:\n" + Kind().Uitvoer()));
-        QVERIFY2(Veld(Staat(), "vensters").startsWith("frmVeldom01"), qPrintable(Kind().Uitvoer()));
-    }
     // The name box of the file dialog holds `naam` (it may take the keys a
     // moment to arrive).
     void WachtOpNaamVak(const QString& naam) {
@@ -149,40 +48,13 @@ class TestEchteToetsenVensters : public QObject {
         QTRY_VERIFY2_WITH_TIMEOUT((vak = Kind().Vraag("VAK")) == naam,
                                   qPrintable("the name box holds \"" + vak + "\", not \"" + naam + "\""), 3000);
     }
-    // Waits for a dialog of this kind to show and take the keyboard.
-    void WachtOpDialoog(const QString& soort, int ms = 10000) {
-        STAP(Wacht("DIALOG " + soort, ms));
-        STAP(Wacht("ACTIVE " + soort));
-    }
-    // Opens the print chain with its key and waits for the print dialog.
-    void OpenPrintDialoog() {
-        STAP(Toets("alt+p"));
-        STAP(WachtOpDialoog("print"));
-    }
-    // The main window is the only window again, and nothing done in the
-    // windows before acted in it: its settings and set are those of before.
-    void TerugZonderGevolg(const QString& voor) {
-        STAP(WachtOpVensters("frmVeldom01", 30000));
-        QTest::qWait(kNaloop);
-        const QString na = Staat();
-        QCOMPARE(Veld(na, "vensters"), QString("frmVeldom01"));
-        QCOMPARE(Instellingen(na), Instellingen(voor));
-    }
-    // A print stopped: the main window is back as it was, the program runs,
-    // no PDF was written.
-    void NietsGeprint(const QString& voor) {
-        STAP(TerugZonderGevolg(voor));
-        STAP(LooptNog());
-        const QStringList pdfs = QDir(home_->file("PDF")).entryList({"*.pdf"});
-        QVERIFY2(pdfs.isEmpty(), qPrintable(pdfs.join(", ")));
-    }
     // "" when each seat's PDF holds that seat's hands of the board on
     // screen; else what it lacks.
     QString PdfsTonenHetScherm(const QStringList& bestanden) {
         const QStringList hand = Kind().Vraag("HAND").split('|');
         if (hand.size() != 17) return "no board on screen: " + hand.join('|');
         for (int zetel = 0; zetel < 4; ++zetel) {
-            const QString tekst = Compact(testsupport::PdfText(Pdf(bestanden.at(zetel))));
+            const QString tekst = Compact(PdfText(Pdf(bestanden.at(zetel))));
             qsizetype vanaf = 0;
             for (int kleur = 0; kleur < 4; ++kleur) {
                 const QString h = Compact(hand.at(1 + 4 * zetel + kleur));
@@ -198,7 +70,7 @@ class TestEchteToetsenVensters : public QObject {
     // Opens the Save-as dialog with the main window's key and types a name
     // that exists, with Enter: the overwrite question comes up.
     void VraagOfOverschrijven() {
-        testsupport::WriteTestFile(home_->file("spellen/avond.txt"), "oud\r\n");
+        WriteTestFile(home_->file("spellen/avond.txt"), "oud\r\n");
         STAP(Toets(taal_.opslaan));
         STAP(Wacht("SHOWN frmVeldom02"));
         QTest::qWait(kLeestijd);
@@ -216,37 +88,16 @@ class TestEchteToetsenVensters : public QObject {
         const QString staat = Staat();
         QCOMPARE(Veld(staat, "vensters"), QString("frmVeldom01 frmVeldom02"));
         QCOMPARE(Veld(staat, "naam02"), QString("avond"));
-        QCOMPARE(testsupport::ReadTestFile(home_->file("spellen/avond.txt")), QByteArray("oud\r\n"));
+        QCOMPARE(ReadTestFile(home_->file("spellen/avond.txt")), QByteArray("oud\r\n"));
         STAP(Toets("Escape"));
         STAP(TerugZonderGevolg(voor));
         STAP(LooptNog());
     }
 
 private slots:
-    void initTestCase() {
-        const QStringList weg = testsupport::EchteX::OntbrekendeProgrammas() +
-                                (QStandardPaths::findExecutable("pdftotext").isEmpty() ? QStringList{"pdftotext"}
-                                                                                        : QStringList{});
-        if (!weg.isEmpty()) QSKIP(qPrintable("not installed: " + weg.join(", ")));
-        x_ = std::make_unique<testsupport::EchteX>();
-        QString fout;
-        QVERIFY2(x_->Start(&fout), qPrintable(fout));
-    }
-    void initTestCase_data() {
-        QTest::addColumn<int>("taal");
-        QTest::newRow("Dutch") << 10;
-        QTest::newRow("English") << 11;
-    }
-    void cleanup() {
-        // After a failure a dialog may still be up in the child, which then
-        // cannot end its test function: it is killed.
-        if (kind_ && kind_->Loopt() && !QTest::currentTestFailed()) {
-            kind_->Schrijf("END");
-            QVERIFY2(kind_->Einde(10000) && kind_->GoedGeeindigd(), qPrintable(kind_->Uitvoer()));
-        }
-        kind_.reset();
-        home_.reset();
-    }
+    void initTestCase() { StartX({"pdftotext"}); }
+    void initTestCase_data() { TalenAlsData(); }
+    void cleanup() { RuimOp(); }
     void cleanupTestCase() { x_.reset(); }
 
     // Names typed into the file dialogs of the print chain after a pause,
@@ -348,10 +199,10 @@ private slots:
             fouten << "after the chain the main window went from " + Instellingen(voor) + " to " + Instellingen(na);
         if (const QString fout = PdfsTonenHetScherm(taal_.zetels); !fout.isEmpty()) fouten << fout;
         const QString noord = Pdf(taal_.zetels.at(0));
-        const QSizeF blad = testsupport::PdfPageSize(noord);
+        const QSizeF blad = PdfPageSize(noord);
         if (blad.width() <= blad.height()) fouten << "the PDFs are not landscape";
-        if (testsupport::PdfPages(noord) != 2)
-            fouten << QStringLiteral("%1 pages, not two copies of one").arg(testsupport::PdfPages(noord));
+        if (PdfPages(noord) != 2)
+            fouten << QStringLiteral("%1 pages, not two copies of one").arg(PdfPages(noord));
         QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join('\n')));
         QCOMPARE(Veld(na, "vensters"), QString("frmVeldom01"));
         STAP(LooptNog());
@@ -479,7 +330,7 @@ private slots:
         QTest::qWait(kLeestijd);
         STAP(Toets("alt+o"));
         QTest::qWait(kNaloop);
-        const QStringList bewaard = QDir(home_->file("spellen")).entryList(QDir::Files);
+        const QStringList bewaard = Bewaard();
         QVERIFY2(bewaard.isEmpty(), qPrintable("saved: " + bewaard.join(", ")));
         const QString na = Staat();
         QCOMPARE(Veld(na, "vensters"), QString("frmVeldom01 frmVeldom02"));
@@ -499,7 +350,7 @@ class KindEchteToetsenVensters : public TestEchteToetsenVensters {
         bool eventFilter(QObject* o, QEvent* e) override {
             if (e->type() == QEvent::FocusIn && o->isWidgetType())
                 if (const QString naam = Naam(static_cast<QWidget*>(o)); !naam.isEmpty())
-                    testsupport::Zeg("FOCUSIN " + naam);
+                    Zeg("FOCUSIN " + naam);
             return false;
         }
         static QString Naam(QWidget* w) {
@@ -514,48 +365,10 @@ class KindEchteToetsenVensters : public TestEchteToetsenVensters {
         }
     };
 
-    static QString Staat() {
-        frmVeldom01Form& h = frmVeldom01();
-        QStringList vensters;
-        for (Form* f : FormsInZOrder()) vensters << f->Name();
-        QStringList s{"vensters=" + vensters.join(' '),
-                      "runs=" + QString::number(h.AantalRuns()),
-                      "toepassen=" + QString::number(h.chkPuntenToepassen.Value()),
-                      "tien=" + QString::number(h.chkTien.Value()),
-                      "sorteer=" + QString::number(h.chkSorteer.Value()),
-                      "min=" + h.lblMin.Caption(),
-                      "max=" + h.lblMax.Caption(),
-                      "spellen=" + h.lblSpellen.Caption(),
-                      "bord=" + h.lblSpelnummer.Caption(),
-                      "set=" + QString::number(qHash(h.lstSpellenSet1.Items().join('\n')))};
-        if (frmVeldom02_IsLoaded()) {
-            s << "naam02=" + frmVeldom02().txtBestandsNaam.Text();
-            s << "ok02=" + QString::number(frmVeldom02().cmdOK.Enabled());
-        }
-        if (frmVeldom04_IsLoaded()) {
-            frmVeldom04Form& n = frmVeldom04();
-            s << "naam04=" + n.txtNaam[0].Text() << "mail04=" + n.txtNaam[1].Text()
-              << "rijen04=" + QString::number(n.msfgResultaat.Rows())
-              << "add04=" + QString::number(n.cmdToevoegen.Enabled());
-        }
-        return s.join(';');
-    }
-
-    static void Opdracht(const QString& regel) {
-        using testsupport::Zeg;
-        if (regel == "STAAT") {
-            Zeg("STAAT " + Staat());
-        } else if (regel == "HAND") {
-            frmVeldom01Form& h = frmVeldom01();
-            QStringList hand{h.lblSpelnummer.Caption()};
-            for (int i = 0; i < 16; ++i) hand << h.txtInvoer[i].Text();
-            Zeg("HAND " + hand.join('|'));
-        } else if (regel == "VAK") {
-            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            auto* vak = dlg ? dlg->findChild<QLineEdit*>("fileNameEdit") : nullptr;
-            Zeg("VAK " + (vak ? vak->text() : QStringLiteral("<no file dialog>")));
-        } else if (regel == "OKPLEK") {
-            // Where on the screen the print dialog's OK button is, to click.
+    // Where on the screen the print dialog's OK button is, to click; and
+    // which of its controls has the focus.
+    static bool Opdracht(const QString& regel) {
+        if (regel == "OKPLEK") {
             QWidget* dlg = QApplication::activeModalWidget();
             QPushButton* ok = nullptr;
             if (dynamic_cast<PrintDialogWindow*>(dlg))
@@ -565,17 +378,10 @@ class KindEchteToetsenVensters : public TestEchteToetsenVensters {
             Zeg(QStringLiteral("OKPLEK %1 %2").arg(plek.x()).arg(plek.y()));
         } else if (regel == "FOCUS") {
             Zeg("FOCUS " + FocusMelder::Naam(QApplication::focusWidget()));
-        } else if (regel.startsWith("NAMEN4 ")) {
-            // A player typed into the names editor's boxes and not added:
-            // the name, the address after it, the caret at its end.
-            frmVeldom04Form& n = frmVeldom04();
-            const QStringList delen = regel.mid(7).split('|');
-            n.txtNaam[0].SetText(delen.value(0));
-            n.txtNaam[1].SetText(delen.value(1));
-            ZetFocus(n, n.txtNaam[1]);
-            n.txtNaam[1].SetSelStart(int(delen.value(1).size()));
-            Zeg("NAMEN4 add=" + QString::number(n.cmdToevoegen.Enabled()));
+        } else {
+            return false;
         }
+        return true;
     }
 
 private slots:
@@ -585,15 +391,10 @@ private slots:
     void cleanupTestCase() {}
 
     void childRunsTheProgram() {
-        SetEndHandler([] { testsupport::Zeg("ENDED"); });
-        testsupport::VensterMelder melder;
         FocusMelder focus;
-        qApp->installEventFilter(&melder);
         qApp->installEventFilter(&focus);
-        STAP(testsupport::StartProgrammaMetSet());
-        testsupport::LuisterTotEinde(Opdracht);
+        DraaiProgramma(Opdracht);
         qApp->removeEventFilter(&focus);
-        qApp->removeEventFilter(&melder);
     }
 };
 

@@ -92,21 +92,25 @@ bool EchteX::xdotool(const QStringList& args) {
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-bool EchteX::Typ(const QString& tekst, int msPerToets) {
+QStringList EchteX::toetsNamen(const QString& tekst) {
     // Every character by the name of its key, so that a newline is Enter.
-    QStringList args = {"key", "--delay", QString::number(msPerToets)};
+    QStringList namen;
     for (QChar c : tekst) {
         switch (c.unicode()) {
-        case '\n': args << "Return"; break;
-        case '+': args << "plus"; break;
-        case '-': args << "minus"; break;
-        case '!': args << "exclam"; break;
-        case '=': args << "equal"; break;
-        case ' ': args << "space"; break;
-        default: args << QString(c); break;
+        case '\n': namen << "Return"; break;
+        case '+': namen << "plus"; break;
+        case '-': namen << "minus"; break;
+        case '!': namen << "exclam"; break;
+        case '=': namen << "equal"; break;
+        case ' ': namen << "space"; break;
+        default: namen << QString(c); break;
         }
     }
-    return xdotool(args);
+    return namen;
+}
+
+bool EchteX::Typ(const QString& tekst, int msPerToets) {
+    return xdotool(QStringList{"key", "--delay", QString::number(msPerToets)} + toetsNamen(tekst));
 }
 
 bool EchteX::Toets(const QString& naam) { return xdotool({"key", "--", naam}); }
@@ -123,6 +127,46 @@ bool EchteX::Houd(const QString& naam, int ms) {
     if (!xdotool({"keydown", "--", naam})) return false;
     QThread::msleep(ms);
     return xdotool({"keyup", "--", naam});
+}
+
+bool EchteX::NaCommando(const QString& commando, int msNa, const QString& tekst, int msPerToets) {
+    return NaCommando(commando, msNa, toetsNamen(tekst), msPerToets);
+}
+
+bool EchteX::NaCommando(const QString& commando, int msNa, const QStringList& toetsen, int msPerToets) {
+    // One xdotool run of chained commands: the chord, xdotool's own sleep,
+    // the keys.
+    QStringList args = {"key", "--delay", "0", "--", commando};
+    if (msNa > 0) args << "sleep" << QString::number(msNa / 1000.0, 'f', 3);
+    if (!toetsen.isEmpty()) args << "key" << "--delay" << QString::number(msPerToets) << toetsen;
+    return xdotool(args);
+}
+
+bool EchteX::Minimaliseer(const QString& venster) { return xdotool({"windowminimize", venster}); }
+
+bool EchteX::Geminimaliseerd(const QString& venster) {
+    return vraag("xprop", {"-id", venster, "_NET_WM_STATE"}).contains("_NET_WM_STATE_HIDDEN");
+}
+
+QString EchteX::ActiefVenster() { return vraag("xdotool", {"getactivewindow"}).trimmed(); }
+
+QString EchteX::vraag(const QString& programma, const QStringList& args) {
+    QProcess p;
+    p.setProcessEnvironment(Omgeving());
+    p.start(programma, args);
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished(3000);
+        return QString();
+    }
+    return p.exitCode() == 0 ? QString::fromLocal8Bit(p.readAllStandardOutput()) : QString();
+}
+
+QList<int> EchteX::TestTalen() {
+    const QString taal = qEnvironmentVariable("TEST_TAAL");
+    if (taal == QLatin1String("nl")) return {10};
+    if (taal == QLatin1String("en")) return {11};
+    return {10, 11};
 }
 
 }  // namespace testsupport

@@ -5,6 +5,7 @@
 // them. Every process it starts is stopped by its own id when the object
 // goes, also when the test failed half-way.
 
+#include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -47,9 +48,31 @@ public:
     // Holds a key down for `ms` milliseconds, as a finger does (the server
     // repeats it meanwhile, as for any held key), then lets it go.
     bool Houd(const QString& naam, int ms);
+    // Presses `commando` (a key or a chord: "alt+o"), then `msNa`
+    // milliseconds later the keys of `tekst` (as Typ types them, "\n" is
+    // Enter), `msPerToets` apart: the fingers going on at once after a
+    // command, sent as one run with no program start in between.
+    bool NaCommando(const QString& commando, int msNa, const QString& tekst, int msPerToets);
+    // The same with keys by their X names ("Escape", "alt+s").
+    bool NaCommando(const QString& commando, int msNa, const QStringList& toetsen, int msPerToets);
+
+    // Minimises a window (its X id), as its title bar's button does.
+    bool Minimaliseer(const QString& venster);
+    // Whether the window manager shows the window minimised.
+    bool Geminimaliseerd(const QString& venster);
+    // The X id of the window the window manager holds active, "" if none.
+    QString ActiefVenster();
+
+    // The languages a real-X test runs in, 10 (Dutch) and 11 (English):
+    // TEST_TAAL=nl or en in the environment runs one, so that each
+    // language is a test of its own in ctest; without it, both.
+    static QList<int> TestTalen();
 
 private:
     bool xdotool(const QStringList& args);
+    // Runs a tool on this server; its standard output, "" when it failed.
+    QString vraag(const QString& programma, const QStringList& args);
+    static QStringList toetsNamen(const QString& tekst);
     QProcess* begin(const QString& programma, const QStringList& args, QProcess::ProcessChannelMode kanalen);
 
     std::vector<std::unique_ptr<QProcess>> processen_;
