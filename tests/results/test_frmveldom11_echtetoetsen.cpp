@@ -10,7 +10,8 @@
 // The test starts Xvfb and openbox, and the results entry in a child of
 // its own on that server; xdotool types. The child tells on its standard
 // output when the window has the keyboard and when a box comes and goes,
-// and ends when told to on its standard input.
+// and ends when told to on its standard input. TEST_TAAL=nl or en runs the
+// cases of one language, as ctest does.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QProcess>
@@ -66,6 +67,9 @@ QProcessEnvironment KindOmgeving(const QString& thuis, const Ronde& r) {
 // A person who has stopped typing and reads the box takes a while before
 // answering it.
 constexpr int kLeestijd = 900;
+
+// Whether this run of the test program types in this language.
+bool InDezeRun(int taal) { return testsupport::EchteX::TestTalen().contains(taal); }
 
 }  // namespace
 
@@ -142,14 +146,17 @@ private slots:
         QTest::addColumn<bool>("ja");
         QTest::addColumn<bool>("volgendSpel");
         QTest::addColumn<bool>("alt");  // answered with Alt and the button's key
-        QTest::newRow("English 70 ms, Yes") << 11 << 70 << true << false << false;
-        QTest::newRow("English 20 ms, No") << 11 << 20 << false << false << false;
-        QTest::newRow("Dutch 250 ms, Yes") << 10 << 250 << true << false << false;
-        QTest::newRow("Dutch 20 ms, No") << 10 << 20 << false << false << false;
-        QTest::newRow("next board, Dutch 70 ms, No") << 10 << 70 << false << true << false;
-        QTest::newRow("next board, English 20 ms, Yes") << 11 << 20 << true << true << false;
-        QTest::newRow("English 70 ms, Alt+N") << 11 << 70 << false << false << true;
-        QTest::newRow("Dutch 70 ms, Alt+J") << 10 << 70 << true << false << true;
+        const auto rij = [](const char* naam, int taal, int ms, bool ja, bool volgendSpel, bool alt) {
+            if (InDezeRun(taal)) QTest::newRow(naam) << taal << ms << ja << volgendSpel << alt;
+        };
+        rij("English 70 ms, Yes", 11, 70, true, false, false);
+        rij("English 20 ms, No", 11, 20, false, false, false);
+        rij("Dutch 250 ms, Yes", 10, 250, true, false, false);
+        rij("Dutch 20 ms, No", 10, 20, false, false, false);
+        rij("next board, Dutch 70 ms, No", 10, 70, false, true, false);
+        rij("next board, English 20 ms, Yes", 11, 20, true, true, false);
+        rij("English 70 ms, Alt+N", 11, 70, false, false, true);
+        rij("Dutch 70 ms, Alt+J", 10, 70, true, false, true);
     }
     void theDoubleQuestion() {
         QFETCH(int, taal);
@@ -177,6 +184,7 @@ private slots:
     // Enter on an entry that is not whole yet says so; the declarer and the
     // Enter typed after it finish the entry once the message is read.
     void anUnfinishedEntryInEnterMode() {
+        if (!InDezeRun(11)) QSKIP("English: in the English run");
         Ronde ronde;
         ronde.enterModus = true;
         ronde.toetsen = "3ac\nn\n4scz\n2h+1w\n3acn\n";
@@ -188,6 +196,7 @@ private slots:
     // The board file cannot be written once, and the message about it
     // comes while the next tables are typed.
     void aWriteFailureWhileTyping() {
+        if (!InDezeRun(10)) QSKIP("Dutch: in the Dutch run");
         Ronde ronde;
         ronde.taal = 10;
         ronde.faalBestand = "Spel 01 Drovik";
@@ -201,6 +210,7 @@ private slots:
     // main window at once: Alt+N typed straight after it opens the names
     // editor, as a click would.
     void theWindowThatComesBackTakesTheFirstKeys() {
+        if (!InDezeRun(11)) QSKIP("English: in the English run");
         testsupport::TempHome home;
         const auto kindje = EngelsHoofdvenster(home);
         if (QTest::currentTestFailed()) return;
@@ -218,6 +228,7 @@ private slots:
     // leaves the keyboard with the settings window: Esc closes it, and the
     // main window is active again.
     void aClickOnTheDisabledOpenerLeavesTheKeyboardWithItsChild() {
+        if (!InDezeRun(11)) QSKIP("English: in the English run");
         testsupport::TempHome home;
         const auto kindje = EngelsHoofdvenster(home);
         if (QTest::currentTestFailed()) return;
