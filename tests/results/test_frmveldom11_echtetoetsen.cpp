@@ -45,6 +45,10 @@ struct Ronde {
     int msPerToets = 70;
     QString toetsen;
     QStringList antwoorden;     // one X key name per box, in order
+    // Typed on straight after the answer of the same place, that many
+    // milliseconds after it, at msPerToets; none: the typist stops.
+    QStringList daarna;
+    QList<int> msNaAntwoord;
     QList<QStringList> borden;  // the contracts each board must hold
     QString faalBestand;        // the first write of this file fails
 };
@@ -68,6 +72,20 @@ QProcessEnvironment KindOmgeving(const QString& thuis, const Ronde& r) {
 // answering it.
 constexpr int kLeestijd = 900;
 
+// What the board files hold, a line a board, its tables' contracts as the
+// slip shows them, for a message.
+QString Opgeslagen(int borden, int taal) {
+    QStringList uit;
+    for (int b = 1; b <= borden; ++b) {
+        std::vector<uitslag::SpelRij> rijen;
+        uitslag::LeesSpelUitslag("W", b, uitslag::NotatieAlfabet(taal), rijen);
+        QStringList tafels;
+        for (const uitslag::SpelRij& rij : rijen) tafels << rij.contractNZ + rij.contractOW;
+        uit << tafels.join(' ');
+    }
+    return uit.join('\n');
+}
+
 // Whether this run of the test program types in this language.
 bool InDezeRun(int taal) { return testsupport::EchteX::TestTalen().contains(taal); }
 
@@ -86,12 +104,26 @@ class TestEchteToetsen : public QObject {
         testsupport::EchtKind kind(*x_, "childTypesIntoResultsEntry", KindOmgeving(home.path(), r));
         QVERIFY2(kind.WachtOp("READY", 20000), qPrintable(kind.Uitvoer()));
         QVERIFY(x_->Typ(r.toetsen, r.msPerToets));
-        for (const QString& antwoord : r.antwoorden) {
-            QVERIFY2(kind.WachtOp("BOX", 10000), qPrintable(kind.Uitvoer()));
+        for (int i = 0; i < r.antwoorden.size(); ++i) {
+            const QString& antwoord = r.antwoorden.at(i);
+            QVERIFY2(kind.WachtOp("BOX", 10000),
+                     qPrintable(QStringLiteral("box %1 of %2 did not come:\n").arg(i + 1).arg(r.antwoorden.size()) +
+                                kind.Uitvoer()));
             QTest::qWait(kLeestijd);
-            QVERIFY(x_->Toets(antwoord));
-            QVERIFY2(kind.WachtOp("GONE", 10000), qPrintable(kind.Uitvoer()));
+            if (r.daarna.value(i).isEmpty())
+                QVERIFY(x_->Toets(antwoord));
+            else
+                QVERIFY(x_->NaCommando(antwoord, r.msNaAntwoord.value(i), r.daarna.at(i), r.msPerToets));
+            QVERIFY2(kind.WachtOp("GONE", 10000),
+                     qPrintable(QStringLiteral("box %1 stayed after %2:\n").arg(i + 1).arg(antwoord) + kind.Uitvoer()));
         }
+        // A box still open would keep the child from ending: it is killed.
+        QTest::qWait(kLeestijd);
+        QVERIFY2(kind.Aantal("BOX") == kind.Aantal("GONE"),
+                 qPrintable(QStringLiteral("%1 boxes came, %2 were answered:\n")
+                                .arg(kind.Aantal("BOX"))
+                                .arg(r.antwoorden.size()) +
+                            kind.Uitvoer()));
         Beeindig(kind);
         if (QTest::currentTestFailed()) return;
         const QString uit = kind.Uitvoer();
@@ -102,6 +134,10 @@ class TestEchteToetsen : public QObject {
             ControleerBord(b, r.borden.at(b - 1), r.taal);
             if (QTest::currentTestFailed()) {
                 qWarning("%s", qPrintable(uit));
+                QStringList verwacht;
+                for (const QStringList& bord : r.borden) verwacht << bord.join(' ');
+                qWarning("the boards should hold:\n%s\nthey hold:\n%s", qPrintable(verwacht.join('\n')),
+                         qPrintable(Opgeslagen(int(r.borden.size()), r.taal)));
                 return;
             }
         }
@@ -177,6 +213,43 @@ private slots:
         } else {
             ronde.toetsen = "4scz5" + r + "-11o3acn4h-1w";
             ronde.borden = {{"4scz", vraag, "3acn", "4h-1w"}};
+        }
+        Speel(ronde);
+    }
+
+    // The question answered by its letter, or by Alt and its button's key,
+    // and the typist going on at once, 0, 30 and 60 ms after the answer
+    // (one board each, "next board" ticked, Yes and No in turn): the answer
+    // completes the contract it asked about, and every key typed on after
+    // it is the next contracts', a "+1" right after the answer among them.
+    void theDoubleQuestionAnsweredAndTypedOnAtOnce_data() {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<bool>("alt");
+        for (int taal : testsupport::EchteX::TestTalen()) {
+            const QString t = taal == 11 ? "English" : "Dutch";
+            QTest::newRow(qPrintable(t + (taal == 11 ? ", y and n" : ", j and n"))) << taal << false;
+            QTest::newRow(qPrintable(t + (taal == 11 ? ", Alt+Y and Alt+N" : ", Alt+J and Alt+N"))) << taal << true;
+        }
+    }
+    void theDoubleQuestionAnsweredAndTypedOnAtOnce() {
+        QFETCH(int, taal);
+        QFETCH(bool, alt);
+        const QString r = taal == 11 ? "d" : "r";
+        const QString vraag = "5" + r + "-11";  // its last key asks
+        // Per board: the contract before the question, the question's
+        // declarer, and the two contracts after it.
+        const QStringList voor = {"4scz", "3a-1n", "2h+1w"}, leider = {"o", "w", "z"},
+                          na1 = {"1a+1n", "2h+1w", "1s+1o"}, na2 = {"3acn", "4scz", "3a-1n"};
+        Ronde ronde;
+        ronde.taal = taal;
+        ronde.volgendSpel = true;
+        ronde.toetsen = voor.at(0) + vraag;
+        for (int b = 0; b < 3; ++b) {
+            const bool ja = (b % 2 == 0) != alt;
+            ronde.antwoorden << QString(alt ? "alt+" : "") + (ja ? (taal == 11 ? "y" : "j") : "n");
+            ronde.msNaAntwoord << 30 * b;
+            ronde.daarna << leider.at(b) + na1.at(b) + na2.at(b) + (b < 2 ? voor.at(b + 1) + vraag : QString());
+            ronde.borden << QStringList{voor.at(b), "5" + r + (ja ? "-1!" : "-11") + leider.at(b), na1.at(b), na2.at(b)};
         }
         Speel(ronde);
     }
