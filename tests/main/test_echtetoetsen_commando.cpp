@@ -135,18 +135,5 @@ private slots:
     }
 };
 
-// The program on the real X server, for the tests above.
-class KindEchteToetsenCommando : public TestEchteToetsenCommando {
-    Q_OBJECT
-
-private slots:
-    void initTestCase() {}
-    void initTestCase_data() {}
-    void cleanup() {}
-    void cleanupTestCase() {}
-
-    void childRunsTheProgram() { DraaiProgramma(); }
-};
-
-DROVIK_TEST_MAIN_WITH_CHILD(QApplication, TestEchteToetsenCommando, KindEchteToetsenCommando)
+DROVIK_TEST_MAIN_WITH_CHILD(QApplication, TestEchteToetsenCommando, ProgrammaKind)
 #include "test_echtetoetsen_commando.moc"

@@ -49,11 +49,7 @@ private slots:
     // The same at the message that MAIL.TXT is missing, as the program
     // starts: the message closes and the program starts.
     void aHeldEscAtAStartUpMessage() {
-        STAP(Start(false));
-        STAP(Wacht("BOX " + QString(taal_.nummer == 10 ? "Kan het bestand MAIL.TXT niet vinden"
-                                                      : "Cannot find the file MAIL.TXT"),
-                   20000));
-        STAP(Wacht("ACTIVE box"));
+        STAP(StartMetMelding());
         QTest::qWait(kLeestijd);
         QVERIFY(x_->Houd("Escape", 1500));
         STAP(Wacht("GONE", kBinnen));
@@ -94,18 +90,5 @@ private slots:
     }
 };
 
-// The program on the real X server, for the tests above.
-class KindEchteToetsenHoudenVerbergen : public TestEchteToetsenHoudenVerbergen {
-    Q_OBJECT
-
-private slots:
-    void initTestCase() {}
-    void initTestCase_data() {}
-    void cleanup() {}
-    void cleanupTestCase() {}
-
-    void childRunsTheProgram() { DraaiProgramma(); }
-};
-
-DROVIK_TEST_MAIN_WITH_CHILD(QApplication, TestEchteToetsenHoudenVerbergen, KindEchteToetsenHoudenVerbergen)
+DROVIK_TEST_MAIN_WITH_CHILD(QApplication, TestEchteToetsenHoudenVerbergen, ProgrammaKind)
 #include "test_echtetoetsen_houden_verbergen.moc"

@@ -223,11 +223,7 @@ private slots:
     // The same at the message that MAIL.TXT is missing, as the program
     // starts: the Esc closes the message and the program starts.
     void aReflexEscAtAStartUpMessage() {
-        STAP(Start(false));
-        STAP(Wacht("BOX " + QString(taal_.nummer == 10 ? "Kan het bestand MAIL.TXT niet vinden"
-                                                      : "Cannot find the file MAIL.TXT"),
-                   20000));
-        STAP(Wacht("ACTIVE box"));
+        STAP(StartMetMelding());
         QTest::qWait(150);
         STAP(Toets("Escape"));
         STAP(Wacht("GONE", 3000));

@@ -99,6 +99,14 @@ void EchtProgrammaTest::Start(bool mailTxt) {
     if (mailTxt) QVERIFY2(kind_->WachtOp("READY", 20000), qPrintable(kind_->Uitvoer()));
 }
 
+void EchtProgrammaTest::StartMetMelding() {
+    STAP(Start(false));
+    STAP(Wacht("BOX " + QString(taal_.nummer == 10 ? "Kan het bestand MAIL.TXT niet vinden"
+                                                  : "Cannot find the file MAIL.TXT"),
+               20000));
+    STAP(Wacht("ACTIVE box"));
+}
+
 void EchtProgrammaTest::Toets(const QString& naam) { QVERIFY2(x_->Toets(naam), qPrintable(naam)); }
 
 void EchtProgrammaTest::Wacht(const QString& regel, int ms) {
@@ -260,5 +268,7 @@ void DraaiProgramma(const std::function<bool(const QString&)>& eigen) {
         });
     qApp->removeEventFilter(&melder);
 }
+
+void ProgrammaKind::childRunsTheProgram() { DraaiProgramma(); }
 
 }  // namespace testsupport

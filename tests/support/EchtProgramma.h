@@ -89,6 +89,9 @@ protected:
     // built-in PDF printer. Without MAIL.TXT it starts with a message; it
     // is then ready once that is answered.
     void Start(bool mailTxt = true);
+    // Starts the program without MAIL.TXT and waits until the message that
+    // says so is up and has the keyboard.
+    void StartMetMelding();
     EchtKind& Kind() { return *kind_; }
     QString Staat() { return kind_->Vraag("STAAT"); }
     QString Pdf(const QString& naam) const { return home_->file("PDF/" + naam + ".pdf"); }
@@ -139,6 +142,14 @@ protected:
 };
 
 // --- in the child ---
+
+// The child of a test that needs no questions of its own: runs the
+// program with its set, for EchtProgrammaTest::Start.
+class ProgrammaKind : public QObject {
+    Q_OBJECT
+private slots:
+    void childRunsTheProgram();
+};
 
 // Runs the program with its set until the parent says END; says ENDED
 // where the program would end. Each question goes to `eigen` first, then
