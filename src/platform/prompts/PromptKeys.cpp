@@ -265,7 +265,7 @@ public:
             QWindow* target = nullptr;
             switch (pressTarget(k.window, target)) {
             case Target::Window: dispatch(k, target, replay); return true;
-            case Target::Dropped: owners_.erase(keyId(k)); return true;
+            case Target::Dropped: owners_[keyId(k)] = nullptr; return true;  // its repeats act nowhere either
             case Target::None: return false;
             }
         }
@@ -308,11 +308,15 @@ public:
             }
         }
         const auto it = owners_.find(id);
-        QWindow* window = it != owners_.end() ? it->second.data() : nullptr;
-        if (!window && k.press()) {
+        bool owned = it != owners_.end();
+        QWindow* window = owned ? it->second.data() : nullptr;
+        if (!owned && k.press()) {
             // The repeat of a release the window system handed on as final.
             const auto up = lastUp_.find(id);
-            if (up != lastUp_.end() && up->second.at == k.timestamp) window = up->second.window;
+            if (up != lastUp_.end() && up->second.at == k.timestamp) {
+                window = up->second.window;
+                owned = up->second.hadWindow;
+            }
         }
         if (!prompts.empty() && window) {
             Level& p = prompts.back();
@@ -324,8 +328,10 @@ public:
         if (!k.press()) {
             // Noted once the release is given on in its order, so that a
             // press queued before it is not taken for its repeat.
-            lastUp_[id] = {k.timestamp, window, window != nullptr};
+            lastUp_[id] = {k.timestamp, window, owned};
             if (!k.autoRepeat && it != owners_.end()) owners_.erase(it);
+        } else if (owned) {
+            owners_[id] = window;  // a repeat keeps the key with its window, also one that has closed
         }
         if (takesKeys(window)) dispatch(k, window, replay);
         return true;
@@ -538,7 +544,9 @@ public:
         while (!held.empty() && prompts.empty() && EventScope::depth() == 0) {
             HeldKey h = held.front();
             QWindow* aimed = nullptr;
-            if (h.typedAhead) {
+            if (h.isKey() && h.follower) {
+                // A release or a repeat goes with its press, wherever that went.
+            } else if (h.typedAhead) {
                 if (!h.box || h.box != replayBox_) {
                     // The first key of a run typed into this box: the box
                     // takes the focus back, unless it can take no keys.
@@ -578,7 +586,7 @@ public:
         while (!held.empty() && held.front().typedAhead && held.front().box.data() == box) {
             const HeldKey& h = held.front();
             if (h.isKey() && !h.follower && h.key.press()) {
-                owners_.erase(keyId(h.key));
+                owners_[keyId(h.key)] = nullptr;
                 press = true;
             }
             press = press || !h.isKey();
