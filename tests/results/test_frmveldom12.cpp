@@ -519,6 +519,53 @@ private slots:
         QVERIFY2(prompts->last().text.contains("is a folder, not a file"), qPrintable(prompts->last().text));
         QVERIFY(f.cmdExporteer.Enabled());
     }
+
+    // A board file that cannot be read (a folder, a FIFO, a cut-short file
+    // in its place) is named with its reason in the one failure box, and
+    // the export is not told done; the other boards go to the sibling
+    // folder, and the board's file of the export before is gone.
+    void exportNamesABoardItCouldNotCopy_data() {
+        using testsupport::InPlaats;
+        QTest::addColumn<InPlaats>("wat");
+        QTest::addColumn<QString>("reden");
+        QTest::newRow("folder") << InPlaats::Map << QString("kan niet worden gelezen. ");
+        QTest::newRow("FIFO") << InPlaats::Fifo << QString(": is not a regular file");
+        QTest::newRow("cut short") << InPlaats::Afgekapt << QString("is geen geldig bestand van deze wedstrijd (regel 2).");
+    }
+    void exportNamesABoardItCouldNotCopy() {
+        QFETCH(testsupport::InPlaats, wat);
+        QFETCH(QString, reden);
+        CvnMap = home->file("Corvani");
+        QVERIFY(QDir().mkpath(CvnMap));
+        CvnSerie = TaalTekst(49) + " 6 " + TaalTekst(50);
+        for (int b = 2; b <= 3; ++b)
+            QVERIFY(BewaarSpel(W, b, {{"1 - 2", "3S=", "", "140", "-140", "6", "0"}, {"3 - 4", "4H=", "", "420", "-420", "6", "0"}},
+                               TaalTekst(141), false));
+        QVERIFY(Open());
+        auto& f = frmVeldom12();
+        prompts->answer(platform::vbOK);
+        f.cmdExporteer.Click();
+        QCOMPARE(prompts->last().text, QString("Exporteer naar CVN 6 klaar"));
+        const QString map = CvnMap + "/Pandel/" + W + "/";
+        QVERIFY(ReadTestFile(map + "Spel 002.txt").startsWith("1\r\n2\r\n3S=\r\n"));
+
+        testsupport::ZetInPlaats(platform::programPath("resultaten/" + W + "/Spel 02 Drovik.txt"), wat);
+        for (const char* naam : {"Spel 001.txt", "Spel 003.txt", "Naam.txt"}) QVERIFY(QFile::remove(map + naam));
+        prompts->answer(platform::vbOK);
+        f.cmdExporteer.Click();
+        QCOMPARE(prompts->count(), 2);
+        const QString tekst = prompts->last().text;
+        QVERIFY2(tekst.startsWith("Exporteren is mislukt voor:\nSpel 2 is niet gekopieerd; CVN heeft voor dit spel "
+                                  "geen uitslag.\nHet bestand Spel 02 Drovik.txt ") &&
+                     tekst.contains(reden) && tekst.count('\n') == 2,
+                 qPrintable(tekst));
+        QCOMPARE(prompts->last().icon(), int(platform::vbExclamation));
+        QCOMPARE(ReadTestFile(map + "Spel 001.txt"), QByteArray("1\r\n2\r\n3S=\r\n\r\n140\r\n-140\r\n6\r\n0\r\n"));
+        QVERIFY(ReadTestFile(map + "Spel 003.txt").startsWith("1\r\n2\r\n3S=\r\n"));
+        QCOMPARE(ReadTestFile(map + "Naam.txt"), QByteArray("Clubavond\r\n"));
+        QVERIFY(!QFileInfo::exists(map + "Spel 002.txt"));
+        QVERIFY(f.cmdExporteer.Enabled());
+    }
 };
 
 QTEST_MAIN(TestFrmVeldom12)
