@@ -279,23 +279,23 @@ QString HtmlUitslagTekst(const HtmlTabel& t, const QString& titel) {
 bool SchrijfHtmlUitslag(const HtmlTabel& tabel, const QString& titel, const QString& wedstrijd,
                         QString& pad, QString* fout) {
     const QString naam = HtmlNaam(wedstrijd);
-    if (!platform::isPlainFileName(naam + ".html")) {
+    if (!sys::isPlainFileName(naam + ".html")) {
         if (fout) *fout = naam;
         return false;
     }
-    const QString map = platform::programPath(QStringLiteral("html"));
+    const QString map = sys::programPath(QStringLiteral("html"));
     if (!QDir().mkpath(map)) {
         if (fout) *fout = map;
         return false;
     }
-    pad = platform::resolveBelow(map, naam + ".html");
-    return platform::writeFileAtomic(pad, HtmlUitslagTekst(tabel, titel).toUtf8(), fout);
+    pad = sys::resolveBelow(map, naam + ".html");
+    return sys::writeFileAtomic(pad, HtmlUitslagTekst(tabel, titel).toUtf8(), fout);
 }
 
 // --- Export --------------------------------------------------------------
 
 QString ExportMap(const QString& cvnMap, const QString& wedstrijd) {
-    if (cvnMap.trimmed().isEmpty() || !platform::isPlainFileName(wedstrijd)) return QString();
+    if (cvnMap.trimmed().isEmpty() || !sys::isPlainFileName(wedstrijd)) return QString();
     return QDir(cvnMap).filePath(QStringLiteral("Pandel/") + wedstrijd);
 }
 
@@ -398,13 +398,13 @@ bool Exporteer(const QString& cvnMap, const ExportInvoer& invoer, QStringList& f
     }
     // The files are written together, so that the export waits for the
     // disk twice in all rather than twice per file.
-    QList<platform::FileContent> bestanden;
+    QList<sys::FileContent> bestanden;
     for (const ExportBestand& b : inhoud.bestanden) {
         QByteArray data;
-        for (const QString& r : b.regels) data += platform::encodeCp1252(r) + "\r\n";
+        for (const QString& r : b.regels) data += sys::encodeCp1252(r) + "\r\n";
         bestanden.append({QDir(map).filePath(b.naam), data});
     }
-    fouten << platform::writeFilesAtomic(bestanden);
+    fouten << sys::writeFilesAtomic(bestanden);
     return fouten.isEmpty();
 }
 

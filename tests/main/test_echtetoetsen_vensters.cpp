@@ -40,6 +40,7 @@
 #include "support/TestSupport.h"
 
 using namespace platform;
+using namespace sys;
 using testsupport::EchtKind;
 
 namespace {

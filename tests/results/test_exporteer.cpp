@@ -66,7 +66,7 @@ QMap<QString, QByteArray> Inhoud(const QString& map) {
 
 QString ExportMapVan(const QString& cvn) { return cvn + "/Pandel/" + W; }
 
-QString Bord2() { return platform::programPath("resultaten/" + W + "/Spel 02 Drovik.txt"); }
+QString Bord2() { return sys::programPath("resultaten/" + W + "/Spel 02 Drovik.txt"); }
 
 // Board 2's result file as the match wrote it, whatever took its place.
 void HerstelBord2() {
@@ -157,7 +157,7 @@ private slots:
         }
         // After the start-up's clean-up of what the stopped one left, the
         // next export writes every file.
-        platform::removeStaleTempFiles(map, 0);
+        sys::removeStaleTempFiles(map, 0);
         fouten.clear();
         QVERIFY2(Exporteer(cvn, Invoer(), fouten), qPrintable(fouten.join('\n')));
         QCOMPARE(Inhoud(map), nieuw);

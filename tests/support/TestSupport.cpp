@@ -20,7 +20,7 @@ TempHome::TempHome() {
 
 TempHome::~TempHome() {
     // A lock the code under test took in this folder goes before the folder.
-    platform::releaseProgramLock();
+    sys::releaseProgramLock();
     if (hadPrevious_)
         qputenv("DROVIK_HOME", previous_);
     else

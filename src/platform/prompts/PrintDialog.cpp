@@ -100,7 +100,7 @@ PrintDialogWindow::PrintDialogWindow(const PrintDialogRequest& r, QWidget* paren
     // Copies are offered only for a printer that prints them; any other
     // prints one.
     auto offerCopies = [this, copiesLabel](const QString& printer) {
-        const bool can = PrinterSupportsCopies(printer);
+        const bool can = sys::PrinterSupportsCopies(printer);
         copies->setEnabled(can);
         copiesLabel->setEnabled(can);
         if (!can)

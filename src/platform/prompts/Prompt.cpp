@@ -166,7 +166,7 @@ namespace {
 // test's prompt handler answers it there too). Handed in as this file is
 // loaded, before main: every program that prints links the prompts.
 [[maybe_unused]] const bool g_pdfAsksHere = [] {
-    SetPdfFileNameAsker([](const QString& title, const QString& folder, const QString& proposed) {
+    sys::SetPdfFileNameAsker([](const QString& title, const QString& folder, const QString& proposed) {
         return GetSaveFileName(title, folder, proposed, QStringLiteral("PDF (*.pdf)"));
     });
     return true;
