@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QShortcutEvent>
 
 #include "platform/Control.h"
@@ -57,11 +56,11 @@ private:
         return true;
     }
 
-    // A question's own letter, without Alt: the button whose access key it is.
+    // A question's own letter, without Alt: the button whose access key it
+    // is. The key reaches the message box once its focus button has left it.
     static bool questionLetter(QWidget* w, QKeyEvent* e) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box || commandModifiers(e) || e->key() == 0) return false;
-        for (QAbstractButton* b : box->buttons()) {
+        if (!w->inherits("QMessageBox") || commandModifiers(e) || e->key() == 0) return false;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
             const QKeySequence key = b->shortcut();
             if (key.isEmpty() || key[0].key() != Qt::Key(e->key())) continue;
             if (b->isEnabled()) b->click();

@@ -255,6 +255,26 @@ private slots:
         Opruimen(f);
     }
 
+    // Every box runs under the key rule once, through whichever door it
+    // came: the prompt functions, or the dialogs' own handler called
+    // directly.
+    void everyBoxRunsUnderTheKeyRuleOnce() {
+        BoxWachter wachter;
+        QTimer sluit;
+        sluit.setInterval(20);
+        QObject::connect(&sluit, &QTimer::timeout, [] {
+            if (QWidget* box = QApplication::activeModalWidget(); box && PromptSeen()) box->close();
+        });
+        sluit.start();
+        int voor = PromptsOpened();
+        MsgBox("Sure?", vbOKOnly);
+        QCOMPARE(PromptsOpened(), voor + 1);
+        voor = PromptsOpened();
+        QtPromptHandler().MsgBox("Sure?", vbOKOnly, "Titel");
+        QCOMPARE(PromptsOpened(), voor + 1);
+        QCOMPARE(wachter.gesloten, QStringList());
+    }
+
     // Esc closes the question it was pressed at. Its repeats, as the window
     // system flags them or as a release and a press at one time stamp (how
     // X hands repeats to a program that reads late), act nowhere: not as

@@ -1,4 +1,5 @@
 #include "platform/prompts/PrintDialog.h"
+#include "platform/prompts/Prompt.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -161,7 +162,7 @@ void PrintDialogWindow::TakeChoices(PrintDialogRequest& r) const {
 
 bool RunPrintDialog(PrintDialogRequest& request, QWidget* parent) {
     PrintDialogWindow dialog(request, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    if (ExecPrompt(dialog) != QDialog::Accepted)
         return false;
     dialog.TakeChoices(request);
     return true;

@@ -149,6 +149,7 @@ public:
         bool interrupts = false;   // opened while the user was typing into `box`
         QPointer<QWidget> box;
         bool userHasIt = false;    // a key came after the reader's pause
+        bool claimed = false;      // a dialog runs under this guard
         std::deque<HeldKey> waiting;  // keys for the prompt typed before it was on screen
     };
     std::vector<Level> prompts;  // open prompts, innermost last
@@ -695,6 +696,13 @@ PromptKeyGuard::~PromptKeyGuard() { router().closePrompt(); }
 
 UserCommand::UserCommand() { ++g_commands; }
 UserCommand::~UserCommand() { --g_commands; }
+
+bool ClaimPromptGuard() {
+    KeyRouter& r = router();
+    if (r.prompts.empty() || r.prompts.back().claimed) return false;
+    r.prompts.back().claimed = true;
+    return true;
+}
 
 int HeldKeyCount() { return int(router().held.size()); }
 

@@ -66,6 +66,11 @@ public:
     UserCommand& operator=(const UserCommand&) = delete;
 };
 
+// True, once, for the innermost prompt guard while no dialog has run under
+// it yet: the dialog about to run is that prompt's. ExecPrompt asks, and
+// opens a guard of its own when none is waiting for it.
+bool ClaimPromptGuard();
+
 // Keys held back and not delivered yet.
 int HeldKeyCount();
 
