@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     bench::Programma programma(argc, argv);
     testsupport::TempHome& home = bench::Programma::home();
     LeesInstellingen();
-    PdfPrinter = platform::PdfPrinterName();
+    PdfPrinter = sys::PdfPrinterName();
     PdfBreedte = 0;
     const QStringList set = Set(24);
     const bool snel = argc > 1 && std::string_view(argv[1]) == "--quick";

@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
         return Fout(waarom);
 
     const QString doel = waarden.contains("--output") ? waarden.value("--output")
-                                                      : platform::programPath("MAIL.TXT");
+                                                      : sys::programPath("MAIL.TXT");
     if (QFileInfo::exists(doel) && !forceer)
         return Fout(doel + " exists; give --force to replace it", 1);
     if (!SchrijfMailTxt(doel, inhoud, &waarom))

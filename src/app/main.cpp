@@ -10,12 +10,12 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // A second copy ends at once, without a message.
-    if (!platform::acquireProgramLock())
+    if (!sys::acquireProgramLock())
         return 0;
     platform::SetupApplication(app);
     // Logout, shutdown and a closed session end the program as End does:
     // the match files still queued reach the disk first.
-    platform::EndOnTerminationSignals(platform::End, platform::RunBeforeEndWork);
+    sys::EndOnTerminationSignals(platform::End, platform::RunBeforeEndWork);
     // The PDF printer saves in the folder the settings name.
     KoppelPdfMap();
     // The main window does the rest of the start-up while it loads.

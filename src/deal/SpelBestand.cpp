@@ -55,19 +55,19 @@ QString SpelSetPad(const QString& naam) {
     if (!EigenNaamGeldig(naam))
         return QString();
     const QString bestand = naam + QStringLiteral(".txt");
-    return platform::programPath(QStringLiteral("spellen/") + bestand);
+    return sys::programPath(QStringLiteral("spellen/") + bestand);
 }
 
 SpelSetUitkomst LeesSpelSet(const QString& pad) {
     SpelSetUitkomst u;
     QByteArray inhoud;
-    switch (platform::readFileBytes(pad, inhoud, kSpelSetMax)) {
-    case platform::FileFault::None:
-        return ControleerSpelSet(platform::splitLines(platform::decodeText(inhoud)));
-    case platform::FileFault::Missing:
+    switch (sys::readFileBytes(pad, inhoud, kSpelSetMax)) {
+    case sys::FileFault::None:
+        return ControleerSpelSet(sys::splitLines(sys::decodeText(inhoud)));
+    case sys::FileFault::Missing:
         u.fout = SpelSetFout::Ontbreekt;
         return u;
-    case platform::FileFault::TooLarge:
+    case sys::FileFault::TooLarge:
         u.fout = SpelSetFout::TeGroot;
         return u;
     default:
@@ -77,7 +77,7 @@ SpelSetUitkomst LeesSpelSet(const QString& pad) {
 }
 
 bool SchrijfSpelSet(const QString& pad, const QStringList& regels, QString* fout) {
-    return platform::writeTextLines(pad, regels, fout);
+    return sys::writeTextLines(pad, regels, fout);
 }
 
 QString SpelSetMelding(const SpelSetUitkomst& uitkomst, const QString& naam, int taalNummer) {

@@ -43,7 +43,7 @@ bool IsVrij(const QString& slotRegel) { return slotRegel.mid(3).trimmed() == Twi
 QString LesPad(const QString& naam) {
     if (!EigenNaamGeldig(naam)) return QString();
     const QString bestand = naam + QStringLiteral(".txt");
-    return platform::programPath(QStringLiteral("bewaar/") + bestand);
+    return sys::programPath(QStringLiteral("bewaar/") + bestand);
 }
 
 QStringList LesNamen(const QStringList& bestandsnamen, bool omgekeerd) {
@@ -102,9 +102,9 @@ QStringList MetNieuweKop(const QStringList& beeld, const QStringList& labels) {
 bool SchrijfLes(const QString& pad, const QStringList& beeld, QString* fout) {
     if (pad.isEmpty()) return false;
     // The bewaar folder is made again when it was removed since start-up.
-    QString map = platform::programPath(QStringLiteral("bewaar"));
+    QString map = sys::programPath(QStringLiteral("bewaar"));
     MaakMappen(map);
-    return platform::writeTextLines(pad, beeld, fout);
+    return sys::writeTextLines(pad, beeld, fout);
 }
 
 int EersteKandidaat(int spelnummer) {
@@ -204,13 +204,13 @@ ExportUitkomst ExporteerLes(const QString& bronPad, const QString& naam,
     }
     // The deal set folder exists from start-up; it is made again when it
     // was removed since.
-    QString map = platform::programPath(QStringLiteral("spellen"));
+    QString map = sys::programPath(QStringLiteral("spellen"));
     MaakMappen(map);
     if (BestandBestaat(doel) == 1 && !(magOverschrijven && magOverschrijven(naam + QStringLiteral(".txt"))))
         return ExportUitkomst::NietOverschreven;
     // The checked image is written; lines after the last slot that were
     // blank are not carried over.
-    if (!platform::writeTextLines(doel, gelezen.set.Regels(), fout)) return ExportUitkomst::Mislukt;
+    if (!sys::writeTextLines(doel, gelezen.set.Regels(), fout)) return ExportUitkomst::Mislukt;
     return ExportUitkomst::Geschreven;
 }
 

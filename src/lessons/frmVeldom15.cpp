@@ -375,9 +375,9 @@ void frmVeldom15Form::cmdTerug_Click() { Unload(*this); }
 // Lesson files
 
 void frmVeldom15Form::VulLessen() {
-    QString map = programFolder() + QStringLiteral("/bewaar");
+    QString map = sys::programFolder() + QStringLiteral("/bewaar");
     MaakMappen(map);
-    filFiles.SetPath(resolvePath(map));
+    filFiles.SetPath(sys::resolvePath(map));
     filFiles.Refresh();
     lstLessen.Clear();
     for (const QString& naam : les::LesNamen(filFiles.Items(), chkSorteer.Value() == 1))
@@ -434,7 +434,7 @@ void frmVeldom15Form::cmdOK_Click() {
         ZetFocus(*this, txtNieuweLes);
         return;
     }
-    QString map = programFolder() + QStringLiteral("/bewaar");
+    QString map = sys::programFolder() + QStringLiteral("/bewaar");
     MaakMappen(map);
     if (BestandBestaat(pad) == 1) {
         QString vraag = Tekst(46);
@@ -455,7 +455,7 @@ void frmVeldom15Form::cmdOK_Click() {
         return;
     }
     // A lesson made anew over the open one: its old image is gone.
-    if (!lstLessen.Tag().isEmpty() && resolvePath(lstLessen.Tag()) == resolvePath(pad)) SluitLes();
+    if (!lstLessen.Tag().isEmpty() && sys::resolvePath(lstLessen.Tag()) == sys::resolvePath(pad)) SluitLes();
     VulLessen();
     txtNieuweLes.SetText("");
     ZetFocus(*this, cmdFocus);
@@ -606,13 +606,13 @@ void frmVeldom15Form::cmdWissen_Click() {
         ZetFocus(*this, cmdFocus);
         return;
     }
-    const QString pad = resolvePath(les::LesPad(naam));
+    const QString pad = sys::resolvePath(les::LesPad(naam));
     if (pad.isEmpty() || (QFileInfo::exists(pad) && !QFile::remove(pad))) {
         Meld(spel::WisMelding(spel::WisFout::Mislukt, naam, TaalNummer), vbExclamation);
         ZetFocus(*this, cmdFocus);
         return;
     }
-    if (!lstLessen.Tag().isEmpty() && resolvePath(lstLessen.Tag()) == pad) SluitLes();
+    if (!lstLessen.Tag().isEmpty() && sys::resolvePath(lstLessen.Tag()) == pad) SluitLes();
     VulLessen();
     ZetFocus(*this, cmdFocus);
 }

@@ -69,7 +69,7 @@ CvnVondst ZoekCvn(const QString& winePrefix) {
     for (const Kandidaat& k : kandidaten) {
         const QString map = QLatin1String(k.programmaMap) + QLatin1Char('/') + QLatin1String(k.map);
         const QFileInfo programma(
-            platform::resolveBelow(schijf, map + QLatin1Char('/') + QLatin1String(k.bestand)));
+            sys::resolveBelow(schijf, map + QLatin1Char('/') + QLatin1String(k.bestand)));
         if (programma.isFile() && programma.size() > 0)
             return {programma.absolutePath(), QString::fromLatin1(k.serie)};
     }
@@ -86,22 +86,22 @@ QString ProgrammaVersie() {
 int RuimOnderbrokenSchrijfwerkOp() {
     // The data folders hold match folders one level down; four levels
     // cover every folder the program writes into.
-    int weg = platform::removeStaleTempFiles(platform::programFolder(), 4);
+    int weg = sys::removeStaleTempFiles(sys::programFolder(), 4);
     weg += uitslag::RuimHalveWedstrijdMappenOp();
     // The results export writes into the sibling program's Pandel\<match>
     // folders; only those are looked at there, the rest of the sibling
     // program's folder is not the program's own.
     const CvnVondst cvn = ZoekCvn(WinePrefix());
-    if (!cvn.map.isEmpty()) weg += platform::removeStaleTempFiles(QDir(cvn.map).filePath(QStringLiteral("Pandel")), 1);
+    if (!cvn.map.isEmpty()) weg += sys::removeStaleTempFiles(QDir(cvn.map).filePath(QStringLiteral("Pandel")), 1);
     return weg;
 }
 
 QString InstellingenBestandMelding() {
     QStringList slecht;
     for (const char* naam : {"taal.ini", "scherm.ini", "Sorteer.ini"}) {
-        const platform::FileFault fout =
-            platform::inspectFile(platform::programPath(QLatin1String(naam)), platform::kProfileFileMax);
-        if (fout == platform::FileFault::NotAFile || fout == platform::FileFault::TooLarge)
+        const sys::FileFault fout =
+            sys::inspectFile(sys::programPath(QLatin1String(naam)), sys::kProfileFileMax);
+        if (fout == sys::FileFault::NotAFile || fout == sys::FileFault::TooLarge)
             slecht << QLatin1String(naam);
     }
     if (slecht.isEmpty())
@@ -110,16 +110,16 @@ QString InstellingenBestandMelding() {
 }
 
 bool StartProgramma(QString& helpBestand) {
-    if (!platform::acquireProgramLock()) return false;
+    if (!sys::acquireProgramLock()) return false;
     // Temporary files of writes a crash interrupted are of no use.
     RuimOnderbrokenSchrijfwerkOp();
     // The data folders.
     for (const char* map : {"groepen", "html", "namen", "PDF", "resultaten", "spellen", "update", "bewaar"}) {
-        QString pad = platform::programFolder() + QLatin1Char('/') + QLatin1String(map);
+        QString pad = sys::programFolder() + QLatin1Char('/') + QLatin1String(map);
         MaakMappen(pad);
     }
     // The help file.
-    const QString help = platform::programFolder() + QStringLiteral("/help.chm");
+    const QString help = sys::programFolder() + QStringLiteral("/help.chm");
     if (BestandBestaat(help) == 1) helpBestand = help;
     // Online or not.
     InternetAanwezig = HeeftInternet();
@@ -150,7 +150,7 @@ void ZetProgrammaWaarden() {
     // A path the settings file cannot hold (a letter outside its code page)
     // is written as an empty key instead, without a word: every reader of
     // the key takes an empty one for that same folder.
-    const QString pdfMap = platform::programFolder() + QStringLiteral("/PDF");
-    SchrijfIni("Mappen", "PDF Map", OpslaanBezwaar(pdfMap, platform::kProfileValueMax).isEmpty() ? pdfMap : QString(),
+    const QString pdfMap = sys::programFolder() + QStringLiteral("/PDF");
+    SchrijfIni("Mappen", "PDF Map", OpslaanBezwaar(pdfMap, sys::kProfileValueMax).isEmpty() ? pdfMap : QString(),
                IniBestand);
 }

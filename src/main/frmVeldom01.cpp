@@ -42,6 +42,7 @@
 #include "shared/Update.h"
 
 using namespace platform;
+using namespace sys;
 
 DEFINE_FORM(frmVeldom01, frmVeldom01Form)
 

@@ -101,7 +101,7 @@ Afbeelding VangAfdrukVenster(platform::Form& venster, platform::Control& focus,
 QString DrukAfdrukJob(platform::Form& venster, const QString& documentNaam, int aantal,
                       const std::function<void(int)>& vul, const std::function<Afbeelding()>& vang,
                       int x, std::optional<double> schaal) {
-    platform::PrinterDevice& printer = platform::Printer();
+    sys::PrinterDevice& printer = sys::Printer();
     printer.SetDocumentName(documentNaam);
     bool afgebroken = false;
     const QString fout = DrukJob(printer, aantal, vul, vang, x, schaal, venster.ScaleHeight(), &afgebroken);

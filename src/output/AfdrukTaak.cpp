@@ -25,7 +25,7 @@ Afbeelding VangVenster(QWidget& venster, int breedteTwips, int hoogteTwips) {
     return afbeelding;
 }
 
-void DrukAfbeeldingAf(platform::PrinterDevice& printer, const Afbeelding& afbeelding, double x,
+void DrukAfbeeldingAf(sys::PrinterDevice& printer, const Afbeelding& afbeelding, double x,
                       double y, double schaal) {
     printer.PaintPicture(afbeelding.tekening, static_cast<int>(std::lround(x)),
                          static_cast<int>(std::lround(y)),
@@ -33,7 +33,7 @@ void DrukAfbeeldingAf(platform::PrinterDevice& printer, const Afbeelding& afbeel
                          static_cast<int>(std::lround(afbeelding.hoogte * schaal)));
 }
 
-AfdrukTaak::AfdrukTaak(platform::PrinterDevice& printer)
+AfdrukTaak::AfdrukTaak(sys::PrinterDevice& printer)
     : printer_(printer), y_(afdruk::BeginPositie) {}
 
 bool AfdrukTaak::Controleer() {
@@ -94,7 +94,7 @@ void AfdrukTaak::Herbegin() {
     geschilderd_ = false;
 }
 
-QString DrukJob(platform::PrinterDevice& printer, int aantal, const std::function<void(int)>& vul,
+QString DrukJob(sys::PrinterDevice& printer, int aantal, const std::function<void(int)>& vul,
                 const std::function<Afbeelding()>& vang, int x, std::optional<double> schaal,
                 double vensterHoogte, bool* bewarenAfgebroken) {
     if (bewarenAfgebroken)

@@ -10,7 +10,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace sys {
 class PrinterDevice;
 }
 
@@ -30,7 +30,7 @@ Afbeelding VangVenster(QWidget& venster, int breedteTwips, int hoogteTwips);
 
 // Paints the picture on the printer page at (x, y) twips, scaled: its
 // HIMETRIC size times schaal, taken as twips.
-void DrukAfbeeldingAf(platform::PrinterDevice& printer, const Afbeelding& afbeelding, double x,
+void DrukAfbeeldingAf(sys::PrinterDevice& printer, const Afbeelding& afbeelding, double x,
                       double y, double schaal = 1.0);
 
 // One print job on one printer: the page position, the page test and the end
@@ -39,7 +39,7 @@ void DrukAfbeeldingAf(platform::PrinterDevice& printer, const Afbeelding& afbeel
 // thrown away instead of ending as an empty document.
 class AfdrukTaak {
 public:
-    explicit AfdrukTaak(platform::PrinterDevice& printer);
+    explicit AfdrukTaak(sys::PrinterDevice& printer);
 
     // Vertical position in twips at which the next picture is painted.
     double Positie() const { return y_; }
@@ -70,7 +70,7 @@ private:
     // Back to the top of a first page with nothing painted.
     void Herbegin();
 
-    platform::PrinterDevice& printer_;
+    sys::PrinterDevice& printer_;
     double y_;
     bool paginaVol_ = false;  // the next picture goes on a new page
     bool opPagina_ = false;   // something is painted on the current page
@@ -85,6 +85,6 @@ private:
 // are placed. Returns "" when the job went through (or its save dialog was
 // cancelled, which *bewarenAfgebroken then tells), else the error that
 // stopped it; a failed job is thrown away.
-QString DrukJob(platform::PrinterDevice& printer, int aantal, const std::function<void(int)>& vul,
+QString DrukJob(sys::PrinterDevice& printer, int aantal, const std::function<void(int)>& vul,
                 const std::function<Afbeelding()>& vang, int x, std::optional<double> schaal,
                 double vensterHoogte, bool* bewarenAfgebroken = nullptr);

@@ -130,7 +130,7 @@ void frmVeldom16Form::Form_Activate() {
         return;
     MaakTussenruimte(*this);
     BereidHoldingsVoor(txtInvoer, DonkerRood);
-    platform::PrinterDevice& printer = platform::Printer();
+    sys::PrinterDevice& printer = sys::Printer();
     const int x = afdruk::MiddenX(printer.ScaleWidth(), ScaleWidth());
     ZetFocus(*this, cmdFocus);
 

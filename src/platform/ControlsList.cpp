@@ -455,7 +455,7 @@ namespace {
 // Only names that are one plain path component are listed, so that a
 // listed name always names this entry of this folder and nothing else.
 QStringList sortedNames(QStringList names) {
-    names.removeIf([](const QString& n) { return !isPlainFileName(n); });
+    names.removeIf([](const QString& n) { return !sys::isPlainFileName(n); });
     std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });

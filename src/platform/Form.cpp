@@ -15,6 +15,7 @@
 
 #include "platform/App.h"
 #include "platform/Controls.h"
+#include "platform/KeyCommands.h"
 #include "platform/KeyDrive.h"
 #include "platform/prompts/PromptKeys.h"
 #include "platform/Screen.h"
@@ -361,18 +362,11 @@ bool Form::routeKeyPress(Control* c, QObject* target, QKeyEvent* e) {
         cancelButton_->Click();
         return true;
     }
-    const int promptsBefore = PromptsOpened();
     if (code) {
         if (keyPreview_) Form_KeyDown(code, shift);
         if (code && !unloaded_) c->fireKeyDown(code, shift);
     }
     if (unloaded_) return true;
-    if (IsAltChord(e)) {
-        // No access key took it: the window's own Alt keys see it in
-        // KeyDown, but it types nothing. Unused, it rings.
-        if (code == originalCode && PromptsOpened() == promptsBefore) Bell();
-        return true;
-    }
     int ascii = KeyAsciiFromEvent(e);
     if (ascii) {
         const int originalAscii = ascii;
@@ -395,7 +389,27 @@ bool Form::routeKeyPress(Control* c, QObject* target, QKeyEvent* e) {
         button->Click();
         return true;
     }
+    if (code == vbKeySpace && ClickOnSpace(static_cast<QWidget*>(target), e)) return true;
     return originalCode != 0 && code == 0;
+}
+
+bool Form::altChordDown(QWidget* receiver, QKeyEvent* e) {
+    if (unloaded_) return true;
+    Control* c = nullptr;
+    for (QWidget* w = receiver; w && !c && w != widget_; w = w->parentWidget()) c = Control::keysRoutedBy(w);
+    noteKeyDown(this, e);
+    EventScope scope;
+    int code = KeyCodeFromEvent(e);
+    const int originalCode = code;
+    const int shift = ShiftFromQt(int(e->modifiers()));
+    const int promptsBefore = PromptsOpened();
+    if (!c) {
+        if (code) Form_KeyDown(code, shift);
+    } else if (code) {
+        if (keyPreview_) Form_KeyDown(code, shift);
+        if (code && !unloaded_) c->fireKeyDown(code, shift);
+    }
+    return code != originalCode || PromptsOpened() != promptsBefore || unloaded_;
 }
 
 bool Form::routeKeyRelease(Control* c, QKeyEvent* e) {
@@ -428,7 +442,7 @@ bool Form::formKeyPress(QKeyEvent* e) {
     }
     if (code) Form_KeyDown(code, shift);
     int ascii = KeyAsciiFromEvent(e);
-    if (ascii && !unloaded_ && !IsAltChord(e)) Form_KeyPress(ascii);
+    if (ascii && !unloaded_) Form_KeyPress(ascii);
     return true;
 }
 
@@ -1014,6 +1028,17 @@ void UnloadAll() {
 void ForgetKeysDown() { g_keysDown.clear(); }
 
 Form* ActiveForm() { return g_active; }
+
+Form* FormOf(const QWidget* w) {
+    auto* fw = w ? dynamic_cast<const FormWidget*>(w->window()) : nullptr;
+    return fw ? fw->form_ : nullptr;
+}
+
+void BringBack(Form& form) {
+    if (!form.IsLoaded() || !form.Visible()) return;
+    if (form.WindowState() == vbMinimized) form.SetWindowState(vbNormal);
+    requestSystemActivation(&form);
+}
 
 bool IsDisabledFormWindow(const QWindow* window) {
     for (Form* f : g_loaded)

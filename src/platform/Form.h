@@ -50,6 +50,7 @@ enum UnloadModes { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAp
 enum BorderStyles { vbBSNone = 0, vbFixedSingle = 1, vbSizable = 2, vbFixedDouble = 3 };
 
 class FormWidget;
+class KeyCommandRules;
 class CommandButton;
 class Label;
 class KeyDrive;
@@ -207,6 +208,7 @@ private:
     friend class Label;
     friend class KeyDrive;
     friend class FormWidget;
+    friend class KeyCommandRules;
     template <class T>
     friend class FormSlot;
     friend bool Unload(Form& form);
@@ -221,6 +223,10 @@ private:
     // Key routing of a control's widget: true when the key was used up.
     bool routeKeyPress(Control* c, QObject* target, QKeyEvent* e);
     bool routeKeyRelease(Control* c, QKeyEvent* e);
+    // An Alt chord that no access key took, for `receiver` (a control's
+    // widget, or the window itself): the window's KeyDown handlers see it.
+    // True when one of them used it (took the key, or asked something).
+    bool altChordDown(QWidget* receiver, QKeyEvent* e);
     void resetTabOrder();
     // Gives c tab place `index`; the others move up or down so that the
     // places stay 0 .. n - 1 without gaps.
@@ -319,6 +325,13 @@ void UnloadAll();
 // then reach no handler. Every prompt calls it as it opens and closes, so
 // the release of a key that answered a prompt is never a key of a window.
 void ForgetKeysDown();
+
+// The window a widget is part of; nullptr for the widgets of the
+// dialogs and message boxes, which belong to no window of the program.
+Form* FormOf(const QWidget* w);
+// Brings a window the user cannot see back on screen: restores it when it
+// is minimised, raises it and asks the window system to activate it.
+void BringBack(Form& form);
 
 // The program's active window (nullptr when none), and its windows from
 // back to front.

@@ -20,7 +20,7 @@ const WedstrijdBestand kEigen[] = {WedstrijdBestand::Paren, WedstrijdBestand::Sp
                                    WedstrijdBestand::Klaar, WedstrijdBestand::Overzicht,
                                    WedstrijdBestand::MailLijst};
 
-QString ResultatenMap() { return platform::programPath(QStringLiteral("resultaten")); }
+QString ResultatenMap() { return sys::programPath(QStringLiteral("resultaten")); }
 
 // The pair number a row label starts with ("07. A - B" gives 7), 0 when none.
 int RijNummer(const QString& label) {
@@ -174,7 +174,7 @@ bool BewaarWedstrijd(const QString& wedstrijd, const QVector<Paar>& paren, int s
     const bool goed =
         uitslag::SchrijfSpellenAantal(wedstrijd, aantal, fout) && uitslag::SchrijfKlaar(wedstrijd, vlaggen, fout) &&
         uitslag::SchrijfOverzicht(wedstrijd, std::vector<QStringList>(nieuw.begin(), nieuw.end()), fout) &&
-        platform::writeTextLines(uitslag::SchrijfPad(WedstrijdBestand::MailLijst, wedstrijd), regels, fout) &&
+        sys::writeTextLines(uitslag::SchrijfPad(WedstrijdBestand::MailLijst, wedstrijd), regels, fout) &&
         uitslag::SchrijfParen(wedstrijd, regels, fout);
     // A new match is all there or not there at all.
     if (!goed && !mapBestond) QDir(map).removeRecursively();
@@ -209,7 +209,7 @@ bool NaamInGebruik(const QString& map, const QString& naam, const QString& zelf)
 NaamFout ControleerNaam(QString& nieuw, const QString& weigerTekst, const QString& map, const QString& doelNaam,
                         const QString& zelf, QString* fout) {
     nieuw = nieuw.trimmed();
-    if (!bewaarnaam::NaamToegestaan(nieuw, weigerTekst) || !platform::isPlainFileName(nieuw))
+    if (!bewaarnaam::NaamToegestaan(nieuw, weigerTekst) || !sys::isPlainFileName(nieuw))
         return NaamFout::Ongeldig;
     if (NaamInGebruik(map, doelNaam, zelf)) {
         if (fout) *fout = nieuw;

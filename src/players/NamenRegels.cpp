@@ -19,7 +19,7 @@ QString Veld(const QStringList& velden, int i) { return i < velden.size() ? veld
 // between them.
 QString OnbewaarbareTekens(const QString& tekst) {
     QStringList los;
-    for (const uint cp : platform::charsOutsideCp1252(tekst).toUcs4())
+    for (const uint cp : sys::charsOutsideCp1252(tekst).toUcs4())
         los << QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1);
     return los.join(QLatin1Char(' '));
 }
@@ -66,7 +66,7 @@ QList<std::pair<int, int>> BezwaarDelen(const QString& tekst, bool isNaam) {
             continue;
         }
         if (teken == QStringLiteral("|") || (isNaam && teken == QStringLiteral("~")) ||
-            !platform::charsOutsideCp1252(teken).isEmpty())
+            !sys::charsOutsideCp1252(teken).isEmpty())
             delen.append({i, lengte});
         i += lengte;
     }
@@ -120,7 +120,7 @@ AbsImport LeesAbsImport(const QStringList& regels) {
         // An address is taken as it stands or not at all: a tidied one
         // could be someone else's.
         QString adres = Veld(velden, 5).trimmed();
-        if (!adres.isEmpty() && (!AdresGoed(adres) || !platform::charsOutsideCp1252(adres).isEmpty())) {
+        if (!adres.isEmpty() && (!AdresGoed(adres) || !sys::charsOutsideCp1252(adres).isEmpty())) {
             QString getoond = adres;  // as it stood, control characters shown as "?"
             for (QChar& c : getoond)
                 if (c.category() == QChar::Other_Control) c = QLatin1Char('?');

@@ -12,6 +12,7 @@
 #include "shared/Rooster.h"
 
 using namespace platform;
+using namespace sys;
 
 DEFINE_FORM(frmVeldom04, frmVeldom04Form)
 

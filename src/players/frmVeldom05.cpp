@@ -17,6 +17,7 @@
 #include "shared/Rooster.h"
 
 using namespace platform;
+using namespace sys;
 
 DEFINE_FORM(frmVeldom05, frmVeldom05Form)
 

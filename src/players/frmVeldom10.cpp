@@ -16,6 +16,7 @@
 #include "shared/MailTxt.h"
 
 using namespace platform;
+using namespace sys;
 
 DEFINE_FORM(frmVeldom10, frmVeldom10Form)
 

@@ -195,7 +195,7 @@ private:
             huidig_ = t.pad;
             slot.unlock();
             QString fout;
-            const bool gelukt = AlGeschreven(t.pad, t.data) || platform::writeFileAtomic(t.pad, t.data, &fout);
+            const bool gelukt = AlGeschreven(t.pad, t.data) || sys::writeFileAtomic(t.pad, t.data, &fout);
             slot.lock();
             huidig_.clear();
             if (gelukt) {
@@ -275,7 +275,7 @@ bool SchrijfLater(const QString& pad, const QByteArray& data, QString* fout, con
     if (!map.isDir()) return weiger(QStringLiteral("the folder does not exist"));
     if (::access(QFile::encodeName(map.absoluteFilePath()).constData(), W_OK) != 0)
         return weiger(QStringLiteral("the folder cannot be written"));
-    if (const QString waarom = platform::replaceRefusal(pad); !waarom.isEmpty()) return weiger(waarom);
+    if (const QString waarom = sys::replaceRefusal(pad); !waarom.isEmpty()) return weiger(waarom);
     Schrijver::Zelf().Voeg({pad, data, nodig});
     return true;
 }

@@ -1,10 +1,17 @@
 #include "results/UitslagOverzicht.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "system/AtomicFile.h"
 #include "system/Paths.h"
@@ -272,30 +279,31 @@ QString HtmlUitslagTekst(const HtmlTabel& t, const QString& titel) {
 bool SchrijfHtmlUitslag(const HtmlTabel& tabel, const QString& titel, const QString& wedstrijd,
                         QString& pad, QString* fout) {
     const QString naam = HtmlNaam(wedstrijd);
-    if (!platform::isPlainFileName(naam + ".html")) {
+    if (!sys::isPlainFileName(naam + ".html")) {
         if (fout) *fout = naam;
         return false;
     }
-    const QString map = platform::programPath(QStringLiteral("html"));
+    const QString map = sys::programPath(QStringLiteral("html"));
     if (!QDir().mkpath(map)) {
         if (fout) *fout = map;
         return false;
     }
-    pad = platform::resolveBelow(map, naam + ".html");
-    return platform::writeFileAtomic(pad, HtmlUitslagTekst(tabel, titel).toUtf8(), fout);
+    pad = sys::resolveBelow(map, naam + ".html");
+    return sys::writeFileAtomic(pad, HtmlUitslagTekst(tabel, titel).toUtf8(), fout);
 }
 
 // --- Export --------------------------------------------------------------
 
 QString ExportMap(const QString& cvnMap, const QString& wedstrijd) {
-    if (cvnMap.trimmed().isEmpty() || !platform::isPlainFileName(wedstrijd)) return QString();
+    if (cvnMap.trimmed().isEmpty() || !sys::isPlainFileName(wedstrijd)) return QString();
     return QDir(cvnMap).filePath(QStringLiteral("Pandel/") + wedstrijd);
 }
 
-std::vector<ExportBestand> ExportBestanden(const ExportInvoer& in) {
+ExportInhoud ExportBestanden(const ExportInvoer& in) {
     const QString W = in.wedstrijd;
     const QString B = QString::number(in.spellen);
-    std::vector<ExportBestand> uit;
+    ExportInhoud inhoud;
+    std::vector<ExportBestand>& uit = inhoud.bestanden;
     uit.push_back({W + ".txt", QStringList{QStringLiteral("Groep A"), QString()} + in.paren});
     uit.push_back({QStringLiteral("informatie.txt"), {QString::number(in.paren.size()), B}});
     uit.push_back({QStringLiteral("Naam.txt"), {W}});
@@ -318,7 +326,9 @@ std::vector<ExportBestand> ExportBestanden(const ExportInvoer& in) {
     const QString alfabet = TaalTekst(141);
     for (int b = 1; b <= std::min(in.spellen, kMaxSpellen); ++b) {
         std::vector<SpelRij> rijen;
-        if (!LeesSpelUitslag(W, b, alfabet, rijen, int(in.paren.size())).Gelukt() || rijen.empty()) continue;
+        const LeesUitkomst gelezen = LeesSpelUitslag(W, b, alfabet, rijen, int(in.paren.size()));
+        if (gelezen.Kapot()) inhoud.onleesbaar.push_back({b, gelezen});
+        if (rijen.empty()) continue;
         QStringList regels;
         for (const SpelRij& s : rijen) {
             regels << s.paar.section('-', 0, 0).trimmed() << s.paar.section('-', 1).trimmed()
@@ -327,8 +337,46 @@ std::vector<ExportBestand> ExportBestanden(const ExportInvoer& in) {
         }
         uit.push_back({WedstrijdBestandsnaam(WedstrijdBestand::SpelExport, W, b), regels});
     }
-    return uit;
+    return inhoud;
 }
+
+namespace {
+
+// Removes the file an earlier export left at `pad` for a board this export
+// cannot copy, and waits until the removal is on disk: only then may the
+// new files of the other boards land beside it, so that no stop leaves
+// them new and this one old. "" when nothing the sibling program could
+// read is left there (no file, or a folder), else why it is still there.
+QString WisOudeExport(const QString& pad) {
+    const QByteArray naam = QFile::encodeName(pad);
+    struct stat st {};
+    if (::lstat(naam.constData(), &st) != 0)
+        return errno == ENOENT ? QString() : QString::fromLocal8Bit(std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) return QString();
+    if (::unlink(naam.constData()) != 0) return QString::fromLocal8Bit(std::strerror(errno));
+    const int map = ::open(QFile::encodeName(QFileInfo(pad).absolutePath()).constData(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (map >= 0) {
+        ::fsync(map);
+        ::close(map);
+    }
+    return QString();
+}
+
+// The failure box's line for a board not copied: which board, why its
+// result file could not be read, and what the sibling program finds for
+// it now: nothing, or (when `oudFout` says why it could not be removed)
+// the file `oudPad` of an earlier export.
+QString NietGekopieerdRegel(const OnleesbaarSpel& spel, const QString& oudPad, const QString& oudFout) {
+    const QString waarom = LeesMelding(spel.waarom).split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+    const QString bord = QString::number(spel.bord);
+    if (oudFout.isEmpty()) return VulIn(MetRegels(TaalTekst(328)), bord, waarom);
+    return VulIn(MetRegels(TaalTekst(329)),
+                 {{QLatin1Char('~'), bord}, {QLatin1Char('#'), waarom}, {QLatin1Char('$'), oudPad},
+                  {QLatin1Char('*'), oudFout}});
+}
+
+}  // namespace
 
 bool Exporteer(const QString& cvnMap, const ExportInvoer& invoer, QStringList& fouten) {
     const QString map = ExportMap(cvnMap, invoer.wedstrijd);
@@ -342,15 +390,21 @@ bool Exporteer(const QString& cvnMap, const ExportInvoer& invoer, QStringList& f
         fouten << map;
         return false;
     }
+    const ExportInhoud inhoud = ExportBestanden(invoer);
+    for (const OnleesbaarSpel& spel : inhoud.onleesbaar) {
+        const QString oud = QDir(map).filePath(
+            WedstrijdBestandsnaam(WedstrijdBestand::SpelExport, invoer.wedstrijd, spel.bord));
+        fouten << NietGekopieerdRegel(spel, oud, WisOudeExport(oud));
+    }
     // The files are written together, so that the export waits for the
     // disk twice in all rather than twice per file.
-    QList<platform::FileContent> bestanden;
-    for (const ExportBestand& b : ExportBestanden(invoer)) {
+    QList<sys::FileContent> bestanden;
+    for (const ExportBestand& b : inhoud.bestanden) {
         QByteArray data;
-        for (const QString& r : b.regels) data += platform::encodeCp1252(r) + "\r\n";
+        for (const QString& r : b.regels) data += sys::encodeCp1252(r) + "\r\n";
         bestanden.append({QDir(map).filePath(b.naam), data});
     }
-    fouten << platform::writeFilesAtomic(bestanden);
+    fouten << sys::writeFilesAtomic(bestanden);
     return fouten.isEmpty();
 }
 

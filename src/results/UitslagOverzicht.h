@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "results/WedstrijdBestanden.h"
+
 namespace uitslag {
 
 // One ranked pair as the overview shows it.
@@ -108,19 +110,34 @@ QString ExportMap(const QString& cvnMap, const QString& wedstrijd);
 
 // The export files, name and lines, in the order they are written. The
 // board files are built from the board result files now in the match
-// folder (a board without a result file has none).
+// folder: a board without rows yet (no result file, or an empty one) has
+// none; a board whose result file is there but cannot be read (a folder, a
+// FIFO, a cut-short or foreign file) has none either and is named in
+// `onleesbaar` with the reason, in board order.
 struct ExportBestand {
     QString naam;
     QStringList regels;
 };
-std::vector<ExportBestand> ExportBestanden(const ExportInvoer& invoer);
+struct OnleesbaarSpel {
+    int bord = 0;
+    LeesUitkomst waarom;
+};
+struct ExportInhoud {
+    std::vector<ExportBestand> bestanden;
+    std::vector<OnleesbaarSpel> onleesbaar;
+};
+ExportInhoud ExportBestanden(const ExportInvoer& invoer);
 
 // Writes every export file into the export folder (which is created; the
 // sibling folder itself must exist), all of them together: each file is
 // afterwards whole, old or new, whenever the program or the machine stops
 // (the next start removes the temporary files of an interrupted export).
-// Each failure goes to `fouten` with its path; true only when everything
-// was written.
+// A board that cannot be copied loses the export file an earlier export
+// left for it, before any new file takes its place, so that the sibling
+// program never takes last time's result of it for the current one; only
+// when that file cannot be removed is it left, and its line says so. Each
+// board not copied and each file not written goes to `fouten` as a line of
+// the failure box (boards first); true only when everything was written.
 bool Exporteer(const QString& cvnMap, const ExportInvoer& invoer, QStringList& fouten);
 
 // --- Results mail ----------------------------------------------------------

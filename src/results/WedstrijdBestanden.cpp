@@ -62,13 +62,13 @@ LeesUitkomst LeesRegels(WedstrijdBestand soort, const QString& wedstrijd, int bo
         return u;
     }
     QByteArray inhoud;
-    switch (platform::readFileBytes(pad, inhoud, Grens(soort), &u.reden)) {
-    case platform::FileFault::None: break;
-    case platform::FileFault::Missing: u.fout = LeesFout::Ontbreekt; return u;
-    case platform::FileFault::TooLarge: u.fout = LeesFout::TeGroot; return u;
+    switch (sys::readFileBytes(pad, inhoud, Grens(soort), &u.reden)) {
+    case sys::FileFault::None: break;
+    case sys::FileFault::Missing: u.fout = LeesFout::Ontbreekt; return u;
+    case sys::FileFault::TooLarge: u.fout = LeesFout::TeGroot; return u;
     default: u.fout = LeesFout::Onleesbaar; return u;
     }
-    regels = platform::splitLines(platform::decodeText(inhoud));
+    regels = sys::splitLines(sys::decodeText(inhoud));
     while (!regels.isEmpty() && regels.back().trimmed().isEmpty())
         regels.removeLast();
     if (regels.isEmpty())
@@ -125,19 +125,19 @@ bool Schrijf(WedstrijdBestand soort, const QString& wedstrijd, int bord, const Q
     // The match folder is made when it is missing (a match made elsewhere
     // may lack it); the file itself is replaced whole or not at all.
     const QString map = QFileInfo(pad).absolutePath();
-    platform::makeFolders(map);
+    sys::makeFolders(map);
     if (wijze == Schrijfwijze::Achtergrond) {
         QByteArray data;
         // One reading of the match folder for all of them: a final key of a
         // long match names every board done so far.
-        const QStringList nodig = platform::resolveNamesIn(map, SpelBestandsnamen(wedstrijd, borden));
+        const QStringList nodig = sys::resolveNamesIn(map, SpelBestandsnamen(wedstrijd, borden));
         QString reden;
-        if (!platform::encodeTextLines(pad, regels, data, &reden))
+        if (!sys::encodeTextLines(pad, regels, data, &reden))
             return Weiger(soort, wedstrijd, bord, reden, fout, wijze);
         return SchrijfLater(pad, data, fout, nodig);
     }
     WachtOp(pad);  // an earlier queued write of the file must not land after this one
-    return platform::writeTextLines(pad, regels, fout);
+    return sys::writeTextLines(pad, regels, fout);
 }
 
 // Cells may not hold the separator or a line break: they would shift every
@@ -219,7 +219,7 @@ bool MapNaamGoed(const QString& wedstrijd) {
 QString WedstrijdMapPad(const QString& wedstrijd) {
     if (!MapNaamGoed(wedstrijd))
         return QString();
-    return platform::programPath(QStringLiteral("resultaten/") + wedstrijd);
+    return sys::programPath(QStringLiteral("resultaten/") + wedstrijd);
 }
 
 bool WedstrijdNaamBotst(const QString& wedstrijd) {
@@ -262,7 +262,7 @@ QString WedstrijdBestandsnaam(WedstrijdBestand soort, const QString& wedstrijd, 
                QStringLiteral(".txt");
         break;
     }
-    if (!MapNaamGoed(wedstrijd) || !platform::isPlainFileName(naam))
+    if (!MapNaamGoed(wedstrijd) || !sys::isPlainFileName(naam))
         return QString();
     return naam;
 }
@@ -271,7 +271,7 @@ QString SchrijfPad(WedstrijdBestand soort, const QString& wedstrijd, int bord) {
     const QString naam = WedstrijdBestandsnaam(soort, wedstrijd, bord, kVast);
     if (naam.isEmpty())
         return QString();
-    return platform::programPath(QStringLiteral("resultaten/") + wedstrijd + QLatin1Char('/') + naam);
+    return sys::programPath(QStringLiteral("resultaten/") + wedstrijd + QLatin1Char('/') + naam);
 }
 
 QString LeesPad(WedstrijdBestand soort, const QString& wedstrijd, int bord) {
@@ -282,7 +282,7 @@ QString LeesPad(WedstrijdBestand soort, const QString& wedstrijd, int bord) {
     const QString naam = WedstrijdBestandsnaam(soort, wedstrijd, bord, kAnder);
     if (naam.isEmpty())
         return vast;
-    const QString ander = platform::resolveNamesIn(QFileInfo(vast).absolutePath(), {naam}).front();
+    const QString ander = sys::resolveNamesIn(QFileInfo(vast).absolutePath(), {naam}).front();
     return QFileInfo::exists(ander) ? ander : vast;
 }
 
@@ -298,7 +298,7 @@ bool WisWedstrijdBestand(WedstrijdBestand soort, const QString& wedstrijd, int b
             continue;
         }
         const QString pad =
-            platform::programPath(QStringLiteral("resultaten/") + wedstrijd + QLatin1Char('/') + naam);
+            sys::programPath(QStringLiteral("resultaten/") + wedstrijd + QLatin1Char('/') + naam);
         const QFileInfo info(pad);
         if (!info.exists() && !info.isSymLink())
             continue;
@@ -411,7 +411,7 @@ bool HernoemMap(const QString& van, const QString& naar) {
 }  // namespace
 
 int RuimHalveWedstrijdMappenOp() {
-    const QString resultaten = platform::programPath(QStringLiteral("resultaten"));
+    const QString resultaten = sys::programPath(QStringLiteral("resultaten"));
     const QDir map(resultaten);
     const QStringList namen = map.entryList(QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
     int weg = 0;
@@ -470,9 +470,9 @@ bool MaakWedstrijd(const QString& wedstrijd, const QStringList& paren, const QSt
     }
     QByteArray mail;
     if (!groepPad.isEmpty() &&
-        platform::readFileBytes(groepPad, mail, kMiddel, fout) != platform::FileFault::None)
+        sys::readFileBytes(groepPad, mail, kMiddel, fout) != sys::FileFault::None)
         return mailLijstMislukt();
-    const QString resultaten = platform::programPath(QStringLiteral("resultaten"));
+    const QString resultaten = sys::programPath(QStringLiteral("resultaten"));
     const QString doel = resultaten + QLatin1Char('/') + wedstrijd;
     QDir().mkpath(resultaten);
     const QFileInfo oud(doel);
@@ -483,9 +483,9 @@ bool MaakWedstrijd(const QString& wedstrijd, const QStringList& paren, const QSt
             if (fout) *fout = wedstrijd;
             return false;
         }
-        const bool parenGoed = platform::writeTextLines(SchrijfPad(WedstrijdBestand::Paren, wedstrijd), paren, fout);
+        const bool parenGoed = sys::writeTextLines(SchrijfPad(WedstrijdBestand::Paren, wedstrijd), paren, fout);
         if (parenGoed && (groepPad.isEmpty() ||
-                          platform::writeFileAtomic(SchrijfPad(WedstrijdBestand::MailLijst, wedstrijd), mail, fout)))
+                          sys::writeFileAtomic(SchrijfPad(WedstrijdBestand::MailLijst, wedstrijd), mail, fout)))
             return true;
         QDir(doel).removeRecursively();
         return parenGoed ? mailLijstMislukt() : false;
@@ -515,11 +515,11 @@ bool MaakWedstrijd(const QString& wedstrijd, const QStringList& paren, const QSt
     const auto opruimen = qScopeGuard([&] {
         if (!nieuw.isEmpty()) QDir(nieuw).removeRecursively();
     });
-    if (!platform::writeTextLines(nieuw + QLatin1Char('/') + WedstrijdBestandsnaam(WedstrijdBestand::Paren, wedstrijd),
+    if (!sys::writeTextLines(nieuw + QLatin1Char('/') + WedstrijdBestandsnaam(WedstrijdBestand::Paren, wedstrijd),
                                   paren, fout))
         return false;
     if (!groepPad.isEmpty() &&
-        !platform::writeFileAtomic(nieuw + QLatin1Char('/') + WedstrijdBestandsnaam(WedstrijdBestand::MailLijst, wedstrijd),
+        !sys::writeFileAtomic(nieuw + QLatin1Char('/') + WedstrijdBestandsnaam(WedstrijdBestand::MailLijst, wedstrijd),
                                    mail, fout))
         return mailLijstMislukt();
     // Then in the place of the earlier match, which goes only once the new

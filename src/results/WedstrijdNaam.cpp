@@ -10,7 +10,7 @@ namespace uitslag {
 
 WedstrijdNaamFout ToetsWedstrijdNaam(const QString& naam) {
     if (!EigenNaamGeldig(naam)) return WedstrijdNaamFout::Ongeldig;
-    if (!platform::charsOutsideCp1252(naam).isEmpty()) return WedstrijdNaamFout::Tekens;
+    if (!sys::charsOutsideCp1252(naam).isEmpty()) return WedstrijdNaamFout::Tekens;
     if (!WedstrijdNaamPast(naam)) return WedstrijdNaamFout::TeLang;
     if (WedstrijdNaamBotst(naam)) return WedstrijdNaamFout::BordNaam;
     return WedstrijdNaamFout::Geen;

@@ -51,7 +51,7 @@ bool BewaarWedstrijd(frmVeldom02Form& dialoog, const QString& naam) {
     }
     QString reden;
     QString mislukt;
-    if (uitslag::MaakWedstrijd(naam, lijst, groep.isEmpty() ? QString() : resolvePath(groep), &reden, &mislukt))
+    if (uitslag::MaakWedstrijd(naam, lijst, groep.isEmpty() ? QString() : sys::resolvePath(groep), &reden, &mislukt))
         return true;
     SessieBestand.clear();
     SessieNaam.clear();

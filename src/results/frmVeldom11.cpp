@@ -191,9 +191,9 @@ void frmVeldom11Form::Form_Load() {
     MeldSchrijfFouten();
     cmdFocus.SetLeft(Screen().Width() + 10);
     cmdTerug.SetCaption(QLatin1Char('&') + Tekst(42));
-    QString groepen = programFolder() + QStringLiteral("/groepen");
+    QString groepen = sys::programFolder() + QStringLiteral("/groepen");
     MaakMappen(groepen);
-    QString resultaten = programFolder() + QStringLiteral("/resultaten");
+    QString resultaten = sys::programFolder() + QStringLiteral("/resultaten");
     MaakMappen(resultaten);
     fraGroepen.SetCaption(Tekst(62));
     VulGroepenLijst();
@@ -326,14 +326,14 @@ void frmVeldom11Form::cmdTerug_Click() {
 // Choice stage
 
 void frmVeldom11Form::VulGroepenLijst() {
-    QString map = programFolder() + QStringLiteral("/groepen");
+    QString map = sys::programFolder() + QStringLiteral("/groepen");
     MaakMappen(map);
     VulSorteerLijst(lstGroepen, map, QStringLiteral(".txt"), chkSorteer0.Value());
     fraGroepen.SetCaption(LijstKop(Tekst(62), lstGroepen.ListCount()));
 }
 
 void frmVeldom11Form::VulUitslagenLijst() {
-    QString map = programFolder() + QStringLiteral("/resultaten");
+    QString map = sys::programFolder() + QStringLiteral("/resultaten");
     MaakMappen(map);
     VulSorteerLijst(lstUitslagen, map, QString(), chkSorteer1.Value());
 }
@@ -366,7 +366,7 @@ void frmVeldom11Form::LaadParen(const QStringList& paren) {
 void frmVeldom11Form::lstGroepen_Click() {
     if (lstGroepen.ListIndex() < 0) return;
     lstUitslagen.SetListIndex(-1);
-    QString map = programFolder() + QStringLiteral("/groepen");
+    QString map = sys::programFolder() + QStringLiteral("/groepen");
     MaakMappen(map);
     const QString naam = lstGroepen.List(lstGroepen.ListIndex());
     lstGroepen.SetTag(groep::GroepPad(naam));

@@ -20,6 +20,7 @@
 #include "shared/Rooster.h"
 
 using namespace platform;
+using namespace sys;
 using namespace uitslag;
 
 DEFINE_FORM(frmVeldom12, frmVeldom12Form)
@@ -286,7 +287,7 @@ void frmVeldom12Form::cmdAfdrukken_Click() {
 }
 
 void frmVeldom12Form::DrukResultaatAf() {
-    PrinterDevice& pr = Printer();
+    sys::PrinterDevice& pr = sys::Printer();
     const PrinterDevice::Orientation eigen = pr.PageOrientation();
     const Grid& g = msfgResultaat;
     double tabelBreedte = 0;
@@ -490,8 +491,8 @@ void frmVeldom12Form::cmdVerstuur_Click() {
     int overgeslagen = 0;
     const QStringList regels = UitslagAdreslijst(lijst, wedstrijd_, EigenaarNaam, html, overgeslagen);
     QByteArray data;
-    for (const QString& r : regels) data += encodeCp1252(r) + "\r\n";
-    if (!writeFileAtomic(pad, data, &fout))
+    for (const QString& r : regels) data += sys::encodeCp1252(r) + "\r\n";
+    if (!sys::writeFileAtomic(pad, data, &fout))
         MsgBox(SchrijfMelding(pad, fout), vbExclamation, Caption());
     else
         MsgBox(MetRegels(TaalTekst(323).replace('~', pad)), vbInformation, Caption());

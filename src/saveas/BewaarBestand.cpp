@@ -15,8 +15,8 @@ QString BestandVoorNaam(const QString& map, const QString& naam) {
     const QString n = naam.trimmed();
     if (!EigenNaamGeldig(n))
         return QString();
-    const QString folder = platform::programPath(map);
-    const QString pad = platform::resolveBelow(folder, n + QStringLiteral(".txt"));
+    const QString folder = sys::programPath(map);
+    const QString pad = sys::resolveBelow(folder, n + QStringLiteral(".txt"));
     // The file must stand directly in its folder, whatever the name holds.
     if (QDir::cleanPath(QFileInfo(pad).absolutePath()) != QDir::cleanPath(QFileInfo(folder).absoluteFilePath()))
         return QString();
@@ -36,7 +36,7 @@ BewaarUitkomst BewaarRegels(const QString& map, const QString& naam, const QStri
         return BewaarUitkomst::NietOverschreven;
     QDir().mkpath(QFileInfo(pad).absolutePath());
     QString reden;
-    if (!platform::writeTextLines(pad, regels, &reden)) {
+    if (!sys::writeTextLines(pad, regels, &reden)) {
         if (fout)
             *fout = reden;
         return BewaarUitkomst::Mislukt;

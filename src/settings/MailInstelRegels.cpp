@@ -5,7 +5,7 @@
 #include "shared/EmailAdres.h"
 #include "shared/Mail.h"
 
-MailTxtDownloadUitkomst DownloadMailTxt(const QString& url, const platform::DownloadOptions& opties) {
+MailTxtDownloadUitkomst DownloadMailTxt(const QString& url, const sys::DownloadOptions& opties) {
     MailTxtDownloadUitkomst uit;
     if (url.trimmed().isEmpty()) {
         uit.fout = MailTxtDownloadFout::GeenServer;
@@ -13,14 +13,14 @@ MailTxtDownloadUitkomst DownloadMailTxt(const QString& url, const platform::Down
     }
     // The download checks the file as LeesMailTxt will (the options' check)
     // before it replaces MAIL.TXT, so nothing is read here a second time.
-    const platform::DownloadResult r = platform::DownloadToFile(url, MailTxtBestand(), opties);
+    const sys::DownloadResult r = sys::DownloadToFile(url, MailTxtBestand(), opties);
     switch (r.code) {
     case 0:
         break;
-    case platform::kDownloadInvalid:
+    case sys::kDownloadInvalid:
         uit.fout = MailTxtDownloadFout::Ongeldig;
         break;
-    case platform::kDownloadCannotWrite:
+    case sys::kDownloadCannotWrite:
         uit.fout = MailTxtDownloadFout::Opslaan;
         break;
     default:

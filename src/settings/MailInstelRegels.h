@@ -35,7 +35,7 @@ struct MailTxtDownloadUitkomst {
 // when it passed; after any failure MAIL.TXT is as it was, byte for byte,
 // and no temporary file is left. An empty url is "no server set".
 MailTxtDownloadUitkomst DownloadMailTxt(const QString& url,
-                                        const platform::DownloadOptions& opties = MailTxtDownloadOpties());
+                                        const sys::DownloadOptions& opties = MailTxtDownloadOpties());
 
 // What is wrong with a typed address while it is typed: two or more "@"
 // (checked first), or two dots in a row.

@@ -123,7 +123,7 @@ void frmVeldom07Form::Form_Load() {
     ::PdfPrinter = stand.printer;
 
     // Every printer the system offers.
-    for (const QString& naam : PrinterNames()) lstPrinters.AddItem(naam);
+    for (const QString& naam : sys::PrinterNames()) lstPrinters.AddItem(naam);
 
     // Captions of the four layouts.
     const int teksten[4] = {175, 176, 177, 204};
@@ -136,7 +136,7 @@ void frmVeldom07Form::Form_Load() {
 
     // Where the PDFs go, and the captions of the narrowing frame.
     lblOpslaan[0].SetCaption(TaalTekst(104));
-    lblOpslaan[1].SetCaption(QDir::toNativeSeparators(PdfFolder()));
+    lblOpslaan[1].SetCaption(QDir::toNativeSeparators(sys::PdfFolder()));
     lblVerklein[0].SetCaption(TaalTekst(108));
     lblVerklein[1].SetCaption(TaalTekst(109));
     fraAanpassen.SetCaption(TaalTekst(110));

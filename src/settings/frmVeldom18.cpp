@@ -245,7 +245,7 @@ void frmVeldom18Form::cmdOK_Click() {
     if (MailFoutNummer == 0) {
         Meld(TaalTekst(223));
         cmdOK.SetEnabled(false);
-    } else if (MailFoutSoort == platform::SmtpFailure::RecipientRefused) {
+    } else if (MailFoutSoort == sys::SmtpFailure::RecipientRefused) {
         // The settings worked; the server refused this address.
         Meld(VulIn(MetRegels(TaalTekst(280)), adres.trimmed(), MailFoutTekst.simplified()));
         ZetVerstuurKnop();

@@ -96,7 +96,7 @@ QStringList PaarRegels(const QVector<Paar>& paren) {
 QString GroepPad(const QString& naam) {
     if (!EigenNaamGeldig(naam))
         return QString();
-    return platform::programPath(QStringLiteral("groepen/") + naam + QStringLiteral(".txt"));
+    return sys::programPath(QStringLiteral("groepen/") + naam + QStringLiteral(".txt"));
 }
 
 bool LeesGroep(const QString& naam, QVector<Paar>& paren, QString* fout, int* slechteRegel) {
@@ -115,7 +115,7 @@ bool LeesParenBestand(const QString& pad, QVector<Paar>& paren, QString* fout, i
     paren.clear();
     if (slechteRegel) *slechteRegel = 0;
     QStringList regels;
-    if (!platform::readTextLines(pad, regels, fout, kGroepMax))
+    if (!sys::readTextLines(pad, regels, fout, kGroepMax))
         return false;
     const int slecht = LeesPaarRegels(regels, nummering, paren);
     if (slecht == 0)
@@ -146,7 +146,7 @@ bool SchrijfGroep(const QString& naam, const QVector<Paar>& paren, QString* fout
         }
     }
     QDir().mkpath(QFileInfo(pad).absolutePath());
-    return platform::writeTextLines(pad, PaarRegels(paren), fout);
+    return sys::writeTextLines(pad, PaarRegels(paren), fout);
 }
 
 }  // namespace groep

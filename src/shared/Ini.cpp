@@ -14,7 +14,7 @@ QString IniBestand;
 QString IniWaarde;
 
 void LeesIni(const QString& sectie, const QString& sleutel, const QString& bestand) {
-    IniWaarde = platform::ReadProfileString(bestand, sectie, sleutel);
+    IniWaarde = sys::ReadProfileString(bestand, sectie, sleutel);
 }
 
 namespace {
@@ -28,7 +28,7 @@ QHash<QString, QString>& GemeldeFouten() {
 }
 
 QString Pad(const QString& bestand) {
-    const QString pad = platform::resolvePath(bestand);
+    const QString pad = sys::resolvePath(bestand);
     return pad.isEmpty() ? bestand : pad;
 }
 
@@ -44,14 +44,14 @@ void MeldNietBewaard(const QString& bestand, const QString& reden) {
 bool SchrijfIni(const QString& sectie, const QList<std::pair<QString, QString>>& sleutels,
                 const QString& bestand) {
     for (const auto& paar : sleutels) {
-        if (const QString bezwaar = OpslaanBezwaar(paar.second, platform::kProfileValueMax); !bezwaar.isEmpty()) {
+        if (const QString bezwaar = OpslaanBezwaar(paar.second, sys::kProfileValueMax); !bezwaar.isEmpty()) {
             MeldNietBewaard(bestand, bezwaar);
             return false;
         }
     }
     QString fout;
     const QString pad = Pad(bestand);
-    if (platform::WriteProfileStrings(bestand, sectie, sleutels, &fout)) {
+    if (sys::WriteProfileStrings(bestand, sectie, sleutels, &fout)) {
         GemeldeFouten().remove(pad);
         return true;
     }

@@ -64,7 +64,7 @@ PuntenPaar NormaliseerPuntvenster(int min, int max) {
 }
 
 void LeesInstellingen() {
-    IniBestand = platform::programFolder() + QStringLiteral("/taal.ini");
+    IniBestand = sys::programFolder() + QStringLiteral("/taal.ini");
 
     TaalNummer = getal("Taal", "nummer", 10);
     if (TaalNummer != 10 && TaalNummer != 11)

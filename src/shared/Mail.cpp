@@ -10,7 +10,7 @@
 bool MailOnbruikbaar = false;
 int MailFoutNummer = 0;
 QString MailFoutTekst;
-platform::SmtpFailure MailFoutSoort = platform::SmtpFailure::Other;
+sys::SmtpFailure MailFoutSoort = sys::SmtpFailure::Other;
 
 QString MailTxtMelding(MailTxtStaat staat) {
     const QString eerste = TaalTekst(staat == MailTxtStaat::Ontbreekt ? 291 : 292);
@@ -47,36 +47,36 @@ QString EenRegel(const QString& tekst) {
 
 }  // namespace
 
-QString MailStopMelding(const platform::SendResult& fout) {
+QString MailStopMelding(const sys::SendResult& fout) {
     int tekst = 392;  // not reached, or no connection for another reason
     switch (fout.failure) {
-    case platform::SmtpFailure::Certificate: tekst = 296; break;
-    case platform::SmtpFailure::NoStartTls: tekst = 297; break;
-    case platform::SmtpFailure::StartTlsRefused: tekst = 298; break;
-    case platform::SmtpFailure::TlsHandshake: tekst = 273; break;
-    case platform::SmtpFailure::TimedOut: tekst = 274; break;
-    case platform::SmtpFailure::AfterData: tekst = fout.timedOut() ? 275 : 299; break;
-    case platform::SmtpFailure::RecipientRefused:
-    case platform::SmtpFailure::Refused: tekst = 278; break;
-    case platform::SmtpFailure::Other: break;
+    case sys::SmtpFailure::Certificate: tekst = 296; break;
+    case sys::SmtpFailure::NoStartTls: tekst = 297; break;
+    case sys::SmtpFailure::StartTlsRefused: tekst = 298; break;
+    case sys::SmtpFailure::TlsHandshake: tekst = 273; break;
+    case sys::SmtpFailure::TimedOut: tekst = 274; break;
+    case sys::SmtpFailure::AfterData: tekst = fout.timedOut() ? 275 : 299; break;
+    case sys::SmtpFailure::RecipientRefused:
+    case sys::SmtpFailure::Refused: tekst = 278; break;
+    case sys::SmtpFailure::Other: break;
     }
     return VulIn(TaalTekst(tekst), EenRegel(fout.text), QString::number(fout.number));
 }
 
-QString MailFoutOorzaak(const platform::SendResult& fout, const QString& aan) {
-    if (fout.ok() || fout.failure == platform::SmtpFailure::Other) return QString();
-    if (fout.failure == platform::SmtpFailure::RecipientRefused)
+QString MailFoutOorzaak(const sys::SendResult& fout, const QString& aan) {
+    if (fout.ok() || fout.failure == sys::SmtpFailure::Other) return QString();
+    if (fout.failure == sys::SmtpFailure::RecipientRefused)
         return VulIn(TaalTekst(279), {{QLatin1Char('~'), aan.trimmed()},
                                       {QLatin1Char('#'), QString::number(fout.number)},
                                       {QLatin1Char('$'), EenRegel(fout.text)}});
     return MailStopMelding(fout).section(QLatin1Char('|'), 0, 0);
 }
 
-QString MailNietVerstuurdRegel(const platform::SendResult& fout, const QString& wie) {
+QString MailNietVerstuurdRegel(const sys::SendResult& fout, const QString& wie) {
     if (fout.maybeDelivered())
         return VulIn(TaalTekst(fout.timedOut() ? 276 : 317), wie, QString());
-    if (fout.failure == platform::SmtpFailure::RecipientRefused ||
-        fout.failure == platform::SmtpFailure::Refused)
+    if (fout.failure == sys::SmtpFailure::RecipientRefused ||
+        fout.failure == sys::SmtpFailure::Refused)
         return VulIn(TaalTekst(277), {{QLatin1Char('~'), wie},
                                       {QLatin1Char('#'), QString::number(fout.number)},
                                       {QLatin1Char('$'), EenRegel(fout.text)}});
@@ -85,10 +85,10 @@ QString MailNietVerstuurdRegel(const platform::SendResult& fout, const QString& 
 
 MailTxtInhoud LeesMailTxtBestand() {
     QByteArray inhoud;
-    switch (platform::readFileBytes(platform::programPath("MAIL.TXT"), inhoud, kMailTxtMax)) {
-    case platform::FileFault::None:
+    switch (sys::readFileBytes(sys::programPath("MAIL.TXT"), inhoud, kMailTxtMax)) {
+    case sys::FileFault::None:
         return DecodeerMailTxt(inhoud);
-    case platform::FileFault::TooLarge: {
+    case sys::FileFault::TooLarge: {
         // A provider file is a few hundred bytes; anything far larger is not one.
         MailTxtInhoud groot;
         groot.staat = MailTxtStaat::Beschadigd;
@@ -107,16 +107,16 @@ QStringList MailBijlagen(const QString& bijlagen) {
     return delen;
 }
 
-platform::MailMessage MaakMailBericht(const QStringList& provider, const QString& eigenAdres,
+sys::MailMessage MaakMailBericht(const QStringList& provider, const QString& eigenAdres,
                                       const QString& onderwerp, const QString& aan,
                                       const QString& bijlagen, const QString& tekst) {
-    platform::MailMessage m;
+    sys::MailMessage m;
     m.subject = onderwerp.trimmed();
     m.body = tekst.trimmed();
     // Attachment paths are program paths like any other: "\" is a separator
     // and folder and file names are found without regard to case.
     for (const QString& pad : MailBijlagen(bijlagen))
-        m.attachments << platform::resolvePath(pad);
+        m.attachments << sys::resolvePath(pad);
     if (provider.size() >= kProviderItems)
         m.from = {provider.at(7).trimmed(), provider.at(8).trimmed()};
     m.to = aan.trimmed();
@@ -162,10 +162,10 @@ void LeesMailTxt(platform::Form& frm) {
 namespace {
 
 // The chosen provider's settings and account; false when mail cannot go out.
-bool KiesProvider(QStringList& provider, platform::SmtpAccount& account) {
+bool KiesProvider(QStringList& provider, sys::SmtpAccount& account) {
     if (MailOnbruikbaar)
         return false;
-    LeesIni("Standaard", "provider", platform::programPath("taal.ini"));
+    LeesIni("Standaard", "provider", sys::programPath("taal.ini"));
     const int p = ValInteger(IniWaarde);
     if (p < 0 || p >= kMailProviders)
         return false;
@@ -176,7 +176,7 @@ bool KiesProvider(QStringList& provider, platform::SmtpAccount& account) {
 }  // namespace
 
 bool GekozenProviderOntbreekt() {
-    LeesIni("Standaard", "provider", platform::programPath("taal.ini"));
+    LeesIni("Standaard", "provider", sys::programPath("taal.ini"));
     const int p = ValInteger(IniWaarde);
     return !MailOnbruikbaar && p >= 1 && p < kMailProviders && MailProviderLijst(p).isEmpty() &&
            !MailProviderLijst(0).isEmpty();
@@ -184,14 +184,14 @@ bool GekozenProviderOntbreekt() {
 
 bool MailBruikbaar() {
     QStringList provider;
-    platform::SmtpAccount account;
+    sys::SmtpAccount account;
     return KiesProvider(provider, account);
 }
 
 MailReeks::MailReeks() {
-    platform::SmtpAccount account;
+    sys::SmtpAccount account;
     if (KiesProvider(provider_, account))
-        sessie_ = std::make_unique<platform::SmtpSession>(account);
+        sessie_ = std::make_unique<sys::SmtpSession>(account);
 }
 
 MailReeks::~MailReeks() = default;
@@ -201,7 +201,7 @@ bool MailReeks::Verstuur(const QString& eigenAdres, const QString& onderwerp, co
     if (!sessie_) {
         MailFoutNummer = kMailGeenProvider;
         MailFoutTekst = QStringLiteral("MAIL.TXT");
-        MailFoutSoort = platform::SmtpFailure::Other;
+        MailFoutSoort = sys::SmtpFailure::Other;
         return false;
     }
     // After a failure of the server itself the run tries no further: every

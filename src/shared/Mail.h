@@ -17,12 +17,12 @@ class Form;
 // be sent until a good file has been loaded.
 extern bool MailOnbruikbaar;
 // Outcome of the last VerstuurMail: 0 when the mail went out, otherwise a
-// non-zero number (see platform::SendResult and the numbers below), also
+// non-zero number (see sys::SendResult and the numbers below), also
 // when nothing was sent at all.
 extern int MailFoutNummer;
 extern QString MailFoutTekst;
 // What lay behind the last failed send (Other when nothing was sent at all).
-extern platform::SmtpFailure MailFoutSoort;
+extern sys::SmtpFailure MailFoutSoort;
 
 // Nothing sent because the provider file is unusable or the chosen
 // provider is not in it.
@@ -64,14 +64,14 @@ bool MailBruikbaar();
 // connection breaking after a mail went out, the server's refusal with its
 // reply, or the server not reached), its number, and that sending has
 // stopped. "|" between lines.
-QString MailStopMelding(const platform::SendResult& fout);
+QString MailStopMelding(const sys::SendResult& fout);
 // What lies behind one failed mail to `aan` where more can be said than its
 // number: the refused address with the server's reply, or the first line of
 // MailStopMelding; "" for a server that was not reached.
-QString MailFoutOorzaak(const platform::SendResult& fout, const QString& aan);
+QString MailFoutOorzaak(const sys::SendResult& fout, const QString& aan);
 // The line of a closing list for `wie`, whose mail failed with `fout`:
 // possibly delivered (and why), the server's reply, or the number.
-QString MailNietVerstuurdRegel(const platform::SendResult& fout, const QString& wie);
+QString MailNietVerstuurdRegel(const sys::SendResult& fout, const QString& wie);
 
 // A run of mails (the seat PDFs, the results) to the chosen provider over
 // one connection. A failed mail shows no message: the caller sums up the
@@ -105,9 +105,9 @@ public:
 
 private:
     QStringList provider_;
-    std::unique_ptr<platform::SmtpSession> sessie_;
+    std::unique_ptr<sys::SmtpSession> sessie_;
     bool gestopt_ = false;
-    platform::SendResult laatste_;  // outcome of the last mail tried
+    sys::SendResult laatste_;  // outcome of the last mail tried
     QString laatsteAan_;            // its recipient, trimmed
 };
 
@@ -124,7 +124,7 @@ QStringList MailBijlagen(const QString& bijlagen);
 
 // The message VerstuurMail sends, from the chosen provider's settings; the
 // attachment paths go through the program-folder resolver.
-platform::MailMessage MaakMailBericht(const QStringList& provider, const QString& eigenAdres,
+sys::MailMessage MaakMailBericht(const QStringList& provider, const QString& eigenAdres,
                                       const QString& onderwerp, const QString& aan,
                                       const QString& bijlagen, const QString& tekst);
 

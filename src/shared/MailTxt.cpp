@@ -79,15 +79,15 @@ bool DecodeerMailRegel(const QString& regel, QString& tekst) {
             return false;
         codes += static_cast<char>(code);
     }
-    tekst = platform::decodeCp1252(codes);
+    tekst = sys::decodeCp1252(codes);
     return true;
 }
 
 bool ProviderAccount(const QStringList& eerste, const QStringList& gekozen,
-                     platform::SmtpAccount& account) {
+                     sys::SmtpAccount& account) {
     if (eerste.size() < kProviderItems || gekozen.size() < kProviderItems)
         return false;
-    platform::SmtpAccount a;
+    sys::SmtpAccount a;
     a.heloName = eerste.at(0).trimmed();
     a.host = gekozen.at(1).trimmed();
     if (!Poort(gekozen.at(2), &a.port))
@@ -96,9 +96,9 @@ bool ProviderAccount(const QStringList& eerste, const QStringList& gekozen,
     const bool veilig = MailBoolean(gekozen.at(3), &ok);
     if (!ok)
         return false;
-    a.security = !veilig ? platform::SmtpSecurity::None
-                 : a.port == 465 ? platform::SmtpSecurity::Tls
-                                 : platform::SmtpSecurity::StartTls;
+    a.security = !veilig ? sys::SmtpSecurity::None
+                 : a.port == 465 ? sys::SmtpSecurity::Tls
+                                 : sys::SmtpSecurity::StartTls;
     a.user = gekozen.at(4);
     a.password = gekozen.at(5);
     a.authenticate = MailBoolean(gekozen.at(6), &ok);
@@ -112,7 +112,7 @@ MailTxtInhoud DecodeerMailTxt(const QByteArray& bestand) {
     MailTxtInhoud inhoud;
     if (bestand.isEmpty())
         return inhoud;  // Ontbreekt
-    for (const QString& regel : platform::splitLines(platform::decodeCp1252(bestand)))
+    for (const QString& regel : sys::splitLines(sys::decodeCp1252(bestand)))
         if (!regel.trimmed().isEmpty())
             inhoud.regels << regel;
 
@@ -139,7 +139,7 @@ MailTxtInhoud DecodeerMailTxt(const QByteArray& bestand) {
             items << velden.at(veld);
         providers << items;
     }
-    platform::SmtpAccount account;
+    sys::SmtpAccount account;
     for (const QStringList& items : providers)
         if (!ProviderAccount(providers.first(), items, account))
             return inhoud;
@@ -157,7 +157,7 @@ namespace {
 int SleutelVanRegel(int i) { return 17 + (101 * i) % 728; }
 
 bool InCodepagina(const QString& tekst) {
-    return platform::decodeCp1252(platform::encodeCp1252(tekst)) == tekst;
+    return sys::decodeCp1252(sys::encodeCp1252(tekst)) == tekst;
 }
 
 }  // namespace
@@ -171,7 +171,7 @@ QString MailProviderVelden::Regel() const {
 
 QString CodeerMailRegel(const QString& tekst, int sleutel, const QString& staart) {
     QString regel = QString::number(sleutel).rightJustified(3, '0');
-    for (char c : platform::encodeCp1252(tekst))
+    for (char c : sys::encodeCp1252(tekst))
         regel += QString::number(static_cast<unsigned char>(c) + sleutel).rightJustified(3, '0');
     return regel + staart;
 }
@@ -191,7 +191,7 @@ bool CodeerMailTxt(const QStringList& teksten, QByteArray& bestand, QString* fou
         if (!InCodepagina(teksten.at(i)))
             return mislukt(QStringLiteral("a setting holds a character outside code page 1252"));
         // The length field is filled in below; it is always four characters.
-        uit += platform::encodeCp1252(blankeRegels) +
+        uit += sys::encodeCp1252(blankeRegels) +
                CodeerMailRegel(teksten.at(i), SleutelVanRegel(i), QStringLiteral("0000")).toLatin1() +
                "\r\n";
     }
@@ -199,7 +199,7 @@ bool CodeerMailTxt(const QStringList& teksten, QByteArray& bestand, QString* fou
         const qsizetype lengte = uit.size() - 12;
         if (lengte < 0 || lengte > 9999)
             return mislukt(QStringLiteral("the file would be too long for its length field"));
-        const qsizetype eersteEinde = platform::encodeCp1252(blankeRegels).size() +
+        const qsizetype eersteEinde = sys::encodeCp1252(blankeRegels).size() +
                                       CodeerMailRegel(teksten.first(), SleutelVanRegel(0), {}).size();
         uit.replace(eersteEinde, 4, QByteArray::number(lengte).rightJustified(4, '0'));
     }
@@ -254,12 +254,12 @@ bool MaakEigenMailTxt(const EigenMailProvider& p, QByteArray& bestand, QString* 
 
     // The program must read back exactly what was asked for.
     const MailTxtInhoud terug = DecodeerMailTxt(uit);
-    platform::SmtpAccount account;
+    sys::SmtpAccount account;
     if (terug.staat != MailTxtStaat::Goed || terug.providers.size() != 1 ||
         !ProviderAccount(terug.providers.first(), terug.providers.first(), account) ||
         account.host != server || account.port != p.poort || account.user != p.gebruiker ||
         account.password != p.wachtwoord || account.authenticate != !p.gebruiker.isEmpty() ||
-        (account.security != platform::SmtpSecurity::None) != p.beveiligd ||
+        (account.security != sys::SmtpSecurity::None) != p.beveiligd ||
         terug.providers.first().at(7) != v.afzender || terug.providers.first().at(8) != v.afzenderNaam)
         return mislukt(QStringLiteral("the settings do not survive encoding"));
     bestand = uit;
@@ -269,6 +269,6 @@ bool MaakEigenMailTxt(const EigenMailProvider& p, QByteArray& bestand, QString* 
 bool SchrijfMailTxt(const QString& pad, const QByteArray& inhoud, QString* fout) {
     // A relative path is taken from the working folder, as a command line
     // user expects, not from the program folder.
-    return platform::writeFileAtomic(QFileInfo(pad).absoluteFilePath(), inhoud, fout,
-                                     platform::FileRights::UserOnly);
+    return sys::writeFileAtomic(QFileInfo(pad).absoluteFilePath(), inhoud, fout,
+                                     sys::FileRights::UserOnly);
 }

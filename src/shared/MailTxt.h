@@ -66,7 +66,7 @@ bool DecodeerMailRegel(const QString& regel, QString& tekst);
 // A Boolean is written "True"/"False" (any case, also "Waar"/"Onwaar") or as
 // a number, where 0 is False and any other number True.
 bool ProviderAccount(const QStringList& eerste, const QStringList& gekozen,
-                     platform::SmtpAccount& account);
+                     sys::SmtpAccount& account);
 
 // A setting read as a Boolean as above; false in `ok` when it is none.
 bool MailBoolean(const QString& waarde, bool* ok);
@@ -125,7 +125,7 @@ bool MaakEigenMailTxt(const EigenMailProvider& p, QByteArray& bestand, QString* 
 
 // Writes `inhoud` as the whole of the provider file `pad` (a relative path
 // counts from the working folder) with the program's safe replacement
-// (platform::writeFileAtomic): after any failure the old file is untouched.
+// (sys::writeFileAtomic): after any failure the old file is untouched.
 // The file is readable and writable by the user only (it holds passwords).
 // False, with the reason in `fout`, when it could not be written.
 bool SchrijfMailTxt(const QString& pad, const QByteArray& inhoud, QString* fout = nullptr);

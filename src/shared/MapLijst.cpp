@@ -10,13 +10,13 @@
 
 QList<MapItem> MapInhoud(const QString& map, const QString& extensie, bool aflopend) {
     QList<MapItem> uit;
-    const QDir dir(platform::resolvePath(map));
+    const QDir dir(sys::resolvePath(map));
     if (!dir.exists())
         return uit;
     // Without QDir::Hidden, entries starting with "." stay out of the list.
     const QDir::Filters soort = extensie.isEmpty() ? (QDir::Dirs | QDir::NoDotAndDotDot) : QDir::Files;
     for (const QString& naam : dir.entryList(soort, QDir::NoSort)) {
-        if (!platform::isPlainFileName(naam))
+        if (!sys::isPlainFileName(naam))
             continue;
         QString toon = naam;
         if (!extensie.isEmpty()) {

@@ -16,10 +16,10 @@ QString PapierNaam(QPageSize::PageSizeId id) { return QPageSize::name(id); }
 }  // namespace
 
 bool KiesPrinter(const QString& naam) {
-    const QStringList namen = platform::PrinterNames();
+    const QStringList namen = sys::PrinterNames();
     for (int TellerI = 0; TellerI < namen.size(); ++TellerI) {
         if (namen.at(TellerI) == naam) {
-            platform::SetCurrentPrinter(naam);
+            sys::SetCurrentPrinter(naam);
             break;
         }
     }
@@ -28,14 +28,14 @@ bool KiesPrinter(const QString& naam) {
 
 void ToonPrinterDialoog(platform::Form& frm, long vlaggen) {
     Q_UNUSED(vlaggen);
-    platform::PrinterDevice& huidig = platform::Printer();
+    sys::PrinterDevice& huidig = sys::Printer();
     platform::PrintDialogRequest vraag;
     vraag.title = TaalTekst(kTitel);
-    vraag.printers = platform::PrinterNames();
-    vraag.printer = platform::CurrentPrinterName();
+    vraag.printers = sys::PrinterNames();
+    vraag.printer = sys::CurrentPrinterName();
     vraag.copies = huidig.Copies();
-    vraag.landscape = huidig.PageOrientation() == platform::PrinterDevice::Orientation::Landscape;
-    const QList<QPageSize::PageSizeId> papier = platform::OfferedPaperSizes();
+    vraag.landscape = huidig.PageOrientation() == sys::PrinterDevice::Orientation::Landscape;
+    const QList<QPageSize::PageSizeId> papier = sys::OfferedPaperSizes();
     for (QPageSize::PageSizeId id : papier)
         vraag.paperSizes << PapierNaam(id);
     vraag.paperSize = PapierNaam(huidig.PaperSize());
@@ -60,18 +60,18 @@ void ToonPrinterDialoog(platform::Form& frm, long vlaggen) {
 
     // The chosen name is compared without regard to case; when several
     // printers match, the last one wins.
-    if (vraag.printer != platform::CurrentPrinterName()) {
+    if (vraag.printer != sys::CurrentPrinterName()) {
         QString gekozen;
-        for (const QString& naam : platform::PrinterNames())
+        for (const QString& naam : sys::PrinterNames())
             if (naam.toUpper() == vraag.printer.toUpper())
                 gekozen = naam;
         if (!gekozen.isEmpty())
-            platform::SetCurrentPrinter(gekozen);
+            sys::SetCurrentPrinter(gekozen);
     }
-    platform::PrinterDevice& printer = platform::Printer();
+    sys::PrinterDevice& printer = sys::Printer();
     printer.SetCopies(vraag.copies);
-    printer.SetPageOrientation(vraag.landscape ? platform::PrinterDevice::Orientation::Landscape
-                                               : platform::PrinterDevice::Orientation::Portrait);
+    printer.SetPageOrientation(vraag.landscape ? sys::PrinterDevice::Orientation::Landscape
+                                               : sys::PrinterDevice::Orientation::Portrait);
     QPageSize::PageSizeId id = oudPapier;
     for (QPageSize::PageSizeId p : papier)
         if (PapierNaam(p) == vraag.paperSize)

@@ -98,8 +98,8 @@ float PassendeGrootte(Control* c, float grootte) {
 
 }  // namespace
 
-QString SchermIniBestand() { return programPath("scherm.ini"); }
-QString SorteerIniBestand() { return programPath("Sorteer.ini"); }
+QString SchermIniBestand() { return sys::programPath("scherm.ini"); }
+QString SorteerIniBestand() { return sys::programPath("Sorteer.ini"); }
 
 void VergeetPosities() { opslag().clear(); }
 

@@ -37,7 +37,7 @@ QString TaalTekst(int nummer) {
 }
 
 QString OpslaanBezwaar(const QString& tekst, int maxLengte) {
-    const QString verloren = platform::charsOutsideCp1252(tekst);
+    const QString verloren = sys::charsOutsideCp1252(tekst);
     if (!verloren.isEmpty()) {
         QStringList tekens;
         for (const uint cp : verloren.toUcs4())

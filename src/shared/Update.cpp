@@ -72,7 +72,7 @@ bool NieuwereVersie(const QString& regel, const Versie& eigen) {
 }
 
 QString ServerAdres() {
-    LeesIni("Standaard", "Server", platform::programPath("taal.ini"));
+    LeesIni("Standaard", "Server", sys::programPath("taal.ini"));
     QString adres = IniWaarde.trimmed();
     while (adres.endsWith('/'))
         adres.chop(1);
@@ -84,11 +84,11 @@ QString ServerUrl(const QString& pad) {
     return basis.isEmpty() ? QString() : basis + pad;
 }
 
-QString VersieBestand() { return platform::programPath("actueleversie.txt"); }
+QString VersieBestand() { return sys::programPath("actueleversie.txt"); }
 
-QString UpdateBestand() { return platform::programPath("Update/Setup_Drovik_Update.exe"); }
+QString UpdateBestand() { return sys::programPath("Update/Setup_Drovik_Update.exe"); }
 
-QString MailTxtBestand() { return platform::programPath("MAIL.TXT"); }
+QString MailTxtBestand() { return sys::programPath("MAIL.TXT"); }
 
 QString ControleerVersieBestand(const QByteArray& inhoud) {
     const qsizetype einde = inhoud.indexOf('\n');
@@ -106,8 +106,8 @@ QString ControleerMailTxtBestand(const QByteArray& inhoud) {
     return QString();
 }
 
-platform::DownloadOptions VersieDownloadOpties() {
-    platform::DownloadOptions o;
+sys::DownloadOptions VersieDownloadOpties() {
+    sys::DownloadOptions o;
     o.connectTimeoutSeconds = 3;
     o.totalTimeoutSeconds = kVersieWachttijd;
     o.stallSeconds = kVersieWachttijd;
@@ -116,8 +116,8 @@ platform::DownloadOptions VersieDownloadOpties() {
     return o;
 }
 
-platform::DownloadOptions UpdateDownloadOpties() {
-    platform::DownloadOptions o;
+sys::DownloadOptions UpdateDownloadOpties() {
+    sys::DownloadOptions o;
     o.connectTimeoutSeconds = 15;
     o.totalTimeoutSeconds = 900;
     o.stallSeconds = kStilstand;
@@ -125,15 +125,15 @@ platform::DownloadOptions UpdateDownloadOpties() {
     return o;
 }
 
-platform::DownloadOptions MailTxtDownloadOpties() {
-    platform::DownloadOptions o;
+sys::DownloadOptions MailTxtDownloadOpties() {
+    sys::DownloadOptions o;
     o.connectTimeoutSeconds = 15;
     o.totalTimeoutSeconds = 60;
     o.stallSeconds = kStilstand;
     o.maxBytes = kMailTxtMaxBytes;
     o.check = ControleerMailTxtBestand;
     // The file holds the providers' passwords.
-    o.rights = platform::FileRights::UserOnly;
+    o.rights = sys::FileRights::UserOnly;
     return o;
 }
 
@@ -151,12 +151,12 @@ VersieUitkomst ControleerVersie(bool online, const Versie& eigen) {
         // reached now.
         if (NonEmptyFile(bestand))
             QFile::remove(bestand);
-        uit.websiteBereikbaar = platform::DownloadToFile(url, bestand, VersieDownloadOpties()).ok();
+        uit.websiteBereikbaar = sys::DownloadToFile(url, bestand, VersieDownloadOpties()).ok();
         uit.videoZichtbaar = uit.websiteBereikbaar;
     }
     QStringList regels;
     if (NonEmptyFile(bestand) && QFileInfo(bestand).size() <= kVersieMaxBytes &&
-        platform::readTextLines(bestand, regels) && !regels.isEmpty())
+        sys::readTextLines(bestand, regels) && !regels.isEmpty())
         uit.updateAanbieden = NieuwereVersie(regels.first(), eigen);
     return uit;
 }
@@ -172,12 +172,12 @@ bool DownloadUpdateBestand(QString* fout, const std::function<void()>& terwijlBe
     }
     const QString doel = UpdateBestand();
     QDir().mkpath(QFileInfo(doel).absolutePath());
-    const QString oud = platform::programPath("Update/Ruri.exe");
+    const QString oud = sys::programPath("Update/Ruri.exe");
     if (NonEmptyFile(oud))
         QFile::remove(oud);
-    platform::DownloadOptions opties = UpdateDownloadOpties();
+    sys::DownloadOptions opties = UpdateDownloadOpties();
     opties.whileWaiting = terwijlBezig;
-    const platform::DownloadResult r = platform::DownloadToFile(url, doel, opties);
+    const sys::DownloadResult r = sys::DownloadToFile(url, doel, opties);
     if (!r.ok() && fout)
         *fout = r.errorText;
     return r.ok();

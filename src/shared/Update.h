@@ -62,9 +62,9 @@ QString ControleerMailTxtBestand(const QByteArray& inhoud);
 // up a stalled transfer within half a minute and refuses a body larger than
 // any genuine file of its kind.
 constexpr long kVersieWachttijd = 5;  // seconds, the whole version check
-platform::DownloadOptions VersieDownloadOpties();
-platform::DownloadOptions UpdateDownloadOpties();
-platform::DownloadOptions MailTxtDownloadOpties();
+sys::DownloadOptions VersieDownloadOpties();
+sys::DownloadOptions UpdateDownloadOpties();
+sys::DownloadOptions MailTxtDownloadOpties();
 
 struct VersieUitkomst {
     bool websiteBereikbaar = false;

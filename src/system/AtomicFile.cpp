@@ -16,7 +16,7 @@
 
 #include "system/Paths.h"
 
-namespace platform {
+namespace sys {
 
 namespace {
 
@@ -308,4 +308,4 @@ int removeStaleTempFiles(const QString& folder, int depth) {
     return removed;
 }
 
-}  // namespace platform
+}  // namespace sys

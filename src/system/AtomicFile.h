@@ -15,7 +15,7 @@
 
 #include <sys/types.h>
 
-namespace platform {
+namespace sys {
 
 // The rights the replaced file gets.
 enum class FileRights {
@@ -110,4 +110,4 @@ mode_t startUmask();
 // run while no write of this program is under way.
 int removeStaleTempFiles(const QString& folder, int depth);
 
-}  // namespace platform
+}  // namespace sys

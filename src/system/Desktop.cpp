@@ -5,7 +5,7 @@
 
 #include "system/TextFile.h"
 
-namespace platform {
+namespace sys {
 
 namespace {
 
@@ -49,4 +49,4 @@ QString desktopFolder() {
     return folder;
 }
 
-}  // namespace platform
+}  // namespace sys

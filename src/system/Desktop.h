@@ -3,11 +3,11 @@
 
 #include <QString>
 
-namespace platform {
+namespace sys {
 
 // The folder named XDG_DESKTOP_DIR in $XDG_CONFIG_HOME/user-dirs.dirs
 // (~/.config/user-dirs.dirs), else ~/Desktop. Created when missing, so that
 // a file can be put on it. No trailing separator.
 QString desktopFolder();
 
-}  // namespace platform
+}  // namespace sys

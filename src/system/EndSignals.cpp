@@ -8,7 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace platform {
+namespace sys {
 
 namespace {
 
@@ -62,4 +62,4 @@ bool EndOnTerminationSignals(std::function<void()> end, std::function<void()> be
     return ok;
 }
 
-}  // namespace platform
+}  // namespace sys

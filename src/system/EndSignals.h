@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace platform {
+namespace sys {
 
 // Call once, on the user-interface thread, once the application exists.
 // `end` ends the program (its work first), `beforeEnd` does that work
@@ -19,4 +19,4 @@ namespace platform {
 // up.
 bool EndOnTerminationSignals(std::function<void()> end, std::function<void()> beforeEnd);
 
-}  // namespace platform
+}  // namespace sys

@@ -7,7 +7,7 @@
 
 #include <curl/curl.h>
 
-namespace platform {
+namespace sys {
 
 namespace {
 
@@ -219,4 +219,4 @@ DownloadResult DownloadToFile(const QString& url, const QString& targetPath,
     return ok;
 }
 
-}  // namespace platform
+}  // namespace sys

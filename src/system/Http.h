@@ -21,7 +21,7 @@
 
 #include "system/AtomicFile.h"
 
-namespace platform {
+namespace sys {
 
 struct DownloadResult {
     // 0 when the file is in place; otherwise the transfer's error number
@@ -77,4 +77,4 @@ void SetTrustedCaFileForTests(const QString& pemPath);
 // trusts the same.
 QString TrustedCaFileForTests();
 
-}  // namespace platform
+}  // namespace sys

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-namespace platform {
+namespace sys {
 
 namespace {
 
@@ -55,4 +55,4 @@ bool isOnline() { return FixedAnswer() ? *FixedAnswer() : hasDefaultRoute(); }
 
 void SetOnlineForTests(std::optional<bool> online) { FixedAnswer() = online; }
 
-}  // namespace platform
+}  // namespace sys

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace platform {
+namespace sys {
 
 bool hasDefaultRoute(const QString& ipv4Table = QStringLiteral("/proc/net/route"),
                      const QString& ipv6Table = QStringLiteral("/proc/net/ipv6_route"));
@@ -18,4 +18,4 @@ bool isOnline();
 // again.
 void SetOnlineForTests(std::optional<bool> online);
 
-}  // namespace platform
+}  // namespace sys

@@ -11,7 +11,7 @@
 
 #include <dirent.h>
 
-namespace platform {
+namespace sys {
 
 namespace {
 
@@ -192,4 +192,4 @@ QString resolvePath(const QString& path) {
     return normal;
 }
 
-}  // namespace platform
+}  // namespace sys

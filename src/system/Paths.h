@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
+namespace sys {
 
 // The folder holding every data folder and INI file of the program, without a
 // trailing separator: $DROVIK_HOME when set; otherwise the executable's
@@ -58,4 +58,4 @@ QString normalizeSeparators(const QString& path);
 // survive the file system's encoding (such a name cannot be opened again).
 bool isPlainFileName(const QString& name);
 
-}  // namespace platform
+}  // namespace sys

@@ -10,7 +10,7 @@
 #include "system/AtomicFile.h"
 #include "system/Paths.h"
 
-namespace platform {
+namespace sys {
 
 namespace {
 
@@ -198,4 +198,4 @@ void PdfPrinter::Reset() {
     pages_.clear();
 }
 
-}  // namespace platform
+}  // namespace sys

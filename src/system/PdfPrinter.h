@@ -17,7 +17,7 @@
 class QPainter;
 class QPdfWriter;
 
-namespace platform {
+namespace sys {
 
 class PdfPrinter : public PrinterDevice {
 public:
@@ -91,7 +91,7 @@ QString PdfFolder();
 // How a finished job asks for its file name: the dialog's title, the folder
 // it opens in and the name proposed; returns the path chosen, "" when the
 // user cancels. The printer has no dialogs of its own: the program's prompts
-// hand theirs in (platform/Prompt.cpp). Without one, a job is not written
+// hand theirs in (platform/prompts/Prompt.cpp). Without one, a job is not written
 // and says why. Returns the asker it replaced.
 using PdfFileNameAsker = std::function<QString(const QString& title, const QString& folder, const QString& proposed)>;
 PdfFileNameAsker SetPdfFileNameAsker(PdfFileNameAsker asker);
@@ -99,4 +99,4 @@ PdfFileNameAsker SetPdfFileNameAsker(PdfFileNameAsker asker);
 // Page size in twips for a paper and orientation.
 QSize PageSizeTwips(QPageSize::PageSizeId paper, PrinterDevice::Orientation orientation);
 
-}  // namespace platform
+}  // namespace sys

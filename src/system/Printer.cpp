@@ -9,7 +9,7 @@
 #include "system/PdfPrinter.h"
 #include "system/SystemPrinter.h"
 
-namespace platform {
+namespace sys {
 
 namespace {
 
@@ -129,4 +129,4 @@ void SetPrinterOverride(PrinterDevice* device) {
     s.device.reset();
 }
 
-}  // namespace platform
+}  // namespace sys

@@ -14,7 +14,7 @@
 
 class QPainter;
 
-namespace platform {
+namespace sys {
 
 class PrinterDevice {
 public:
@@ -82,4 +82,4 @@ QString CurrentPrinterName();
 // PrinterNames() too.
 void SetPrinterOverride(PrinterDevice* device);
 
-}  // namespace platform
+}  // namespace sys

@@ -4,7 +4,7 @@
 #include "system/Paths.h"
 #include "system/TextFile.h"
 
-namespace platform {
+namespace sys {
 
 namespace {
 
@@ -233,4 +233,4 @@ bool WriteProfileString(const QString& file, const QString& section, const QStri
     return WriteProfileStrings(file, section, {{key, value}}, error);
 }
 
-}  // namespace platform
+}  // namespace sys

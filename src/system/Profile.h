@@ -20,7 +20,7 @@
 #include <QtGlobal>
 #include <utility>
 
-namespace platform {
+namespace sys {
 
 // The longest value a read returns.
 constexpr int kProfileValueMax = 254;
@@ -53,4 +53,4 @@ struct ProfileEdit {
 ProfileEdit profileEdit(const QStringList& lines, const QString& section, const QString& key,
                         const QString& value);
 
-}  // namespace platform
+}  // namespace sys

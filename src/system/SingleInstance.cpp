@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-namespace platform {
+namespace sys {
 
 SingleInstance::SingleInstance(const QString& folder)
     : path_((folder.isEmpty() ? programFolder() : folder) + QStringLiteral("/drovik.lock")),
@@ -52,4 +52,4 @@ void releaseProgramLock() {
     programLock = nullptr;
 }
 
-}  // namespace platform
+}  // namespace sys

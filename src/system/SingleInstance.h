@@ -7,7 +7,7 @@
 #include <QString>
 #include <memory>
 
-namespace platform {
+namespace sys {
 
 class SingleInstance {
 public:
@@ -35,4 +35,4 @@ bool acquireProgramLock();
 // a program folder calls this first.
 void releaseProgramLock();
 
-}  // namespace platform
+}  // namespace sys

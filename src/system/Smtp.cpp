@@ -17,7 +17,7 @@
 
 #include <cstring>
 
-namespace platform {
+namespace sys {
 
 namespace {
 
@@ -518,4 +518,4 @@ SendResult SendMail(const SmtpAccount& account, const MailMessage& message) {
     return session.Send(message);
 }
 
-}  // namespace platform
+}  // namespace sys

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace platform {
+namespace sys {
 
 enum class SmtpSecurity {
     None,      // plain connection
@@ -133,4 +133,4 @@ private:
 // One mail over a connection of its own.
 SendResult SendMail(const SmtpAccount& account, const MailMessage& message);
 
-}  // namespace platform
+}  // namespace sys

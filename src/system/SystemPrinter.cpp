@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPrinterInfo>
 
-namespace platform {
+namespace sys {
 
 SystemPrinter::SystemPrinter(const QString& deviceName)
     : name_(deviceName), printer_(QPrinterInfo::printerInfo(deviceName), QPrinter::HighResolution) {
@@ -109,4 +109,4 @@ void SystemPrinter::KillDoc() {
     pendingPages_ = 0;
 }
 
-}  // namespace platform
+}  // namespace sys

@@ -9,7 +9,7 @@
 
 #include "system/Printer.h"
 
-namespace platform {
+namespace sys {
 
 class SystemPrinter : public PrinterDevice {
 public:
@@ -51,4 +51,4 @@ private:
 // with a job.
 bool SystemPrinterSupportsCopies(const QString& deviceName);
 
-}  // namespace platform
+}  // namespace sys

@@ -11,7 +11,7 @@
 #include "system/AtomicFile.h"
 #include "system/Paths.h"
 
-namespace platform {
+namespace sys {
 
 namespace {
 
@@ -306,4 +306,4 @@ bool appendTextLines(const QString& path, const QStringList& lines, QString* err
     return writeTextLines(path, all, error);
 }
 
-}  // namespace platform
+}  // namespace sys

@@ -16,7 +16,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
+namespace sys {
 
 // Lossy: a character the code page lacks becomes "?". The file writers
 // below never use it on such a text.
@@ -83,4 +83,4 @@ bool writeTextFile(const QString& path, const QString& text, QString* error = nu
 // is rewritten atomically, so a failure leaves the old content.
 bool appendTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
-}  // namespace platform
+}  // namespace sys

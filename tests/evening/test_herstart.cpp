@@ -39,6 +39,7 @@
 #include "support/VensterThuis.h"
 
 using namespace platform;
+using namespace sys;
 
 namespace {
 

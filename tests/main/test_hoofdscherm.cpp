@@ -24,6 +24,7 @@
 #include "support/TestSupport.h"
 
 using namespace platform;
+using namespace sys;
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "support/TestSupport.h"
 
 using namespace platform;
+using namespace sys;
 
 namespace {
 

@@ -145,7 +145,7 @@ private slots:
         Maak(home.file("resultaten/.nieuw-Ab12Cd/Ronde 1.txt"), "01. A - B\r\n");
         QString help = "vorige";
         {
-            platform::SingleInstance ander;
+            sys::SingleInstance ander;
             QVERIFY(ander.tryAcquire());
             QVERIFY(!StartProgramma(help));
             QCOMPARE(help, QString("vorige"));
@@ -153,7 +153,7 @@ private slots:
             QVERIFY(QFileInfo::exists(home.file("resultaten/.nieuw-Ab12Cd")));
         }
         QVERIFY(StartProgramma(help));
-        platform::releaseProgramLock();
+        sys::releaseProgramLock();
         QCOMPARE(help, home.file("help.chm"));
         for (const char* map : {"groepen", "html", "namen", "PDF", "resultaten", "spellen", "update", "bewaar"})
             QVERIFY2(QFileInfo(home.file(map)).isDir(), map);

@@ -44,6 +44,7 @@
 #include "support/VensterThuis.h"
 
 using namespace platform;
+using namespace sys;
 
 namespace {
 

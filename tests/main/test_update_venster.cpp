@@ -39,7 +39,7 @@ class TestUpdateVenster : public QObject {
         return QStringLiteral("https://127.0.0.1:%1/%2").arg(server_.port()).arg(folder);
     }
     void SetServer(const QString& address) {
-        SchrijfIni("Standaard", "Server", address, platform::programPath("taal.ini"));
+        SchrijfIni("Standaard", "Server", address, sys::programPath("taal.ini"));
     }
     static QByteArray NewerVersion() {
         return VersieTekst({EigenVersie().major + 1, 0, 0}).toLatin1() + "\r\n";
@@ -70,16 +70,16 @@ private slots:
                                   {site_.path(), "--truncate", QString("/cut") + kUpdatePad,
                                    "--silent", QString("/silent") + kVersiePad}),
                  qPrintable(server_.error()));
-        platform::SetTrustedCaFileForTests(server_.certificateFile());
+        sys::SetTrustedCaFileForTests(server_.certificateFile());
     }
     void cleanupTestCase() {
         ZetBureaubladOpener({});
-        platform::SetTrustedCaFileForTests({});
-        platform::SetOnlineForTests(std::nullopt);
+        sys::SetTrustedCaFileForTests({});
+        sys::SetOnlineForTests(std::nullopt);
     }
     void init() {
         home_.Begin({.taal = 0});
-        platform::SetOnlineForTests(false);
+        sys::SetOnlineForTests(false);
         WebsiteBereikbaar = false;
         opened_.clear();
         ends_ = 0;
@@ -96,7 +96,7 @@ private slots:
 
     void versionFileFromTheServerShowsVideoAndDownload() {
         testsupport::PromptScript prompts;
-        platform::SetOnlineForTests(true);
+        sys::SetOnlineForTests(true);
         SetServer(base());
         frmVeldom01().Show();
         QVERIFY(WebsiteBereikbaar);
@@ -108,7 +108,7 @@ private slots:
     // file lying in the folder offers no update that could not be fetched.
     void withoutServerNothingIsOffered() {
         testsupport::PromptScript prompts;
-        platform::SetOnlineForTests(true);
+        sys::SetOnlineForTests(true);
         testsupport::WriteTestFile(VersieBestand(), NewerVersion());
         frmVeldom01().Show();
         QVERIFY(!WebsiteBereikbaar);
@@ -118,7 +118,7 @@ private slots:
 
     void silentServerDelaysStartOnlySeconds() {
         testsupport::PromptScript prompts;
-        platform::SetOnlineForTests(true);
+        sys::SetOnlineForTests(true);
         SetServer(base("silent"));
         QElapsedTimer clock;
         clock.start();

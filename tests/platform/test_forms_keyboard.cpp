@@ -253,6 +253,27 @@ private slots:
     // has that access key greyed it rings and types nothing, in the
     // program's boxes and in a dialog's own; enabled, the button acts and
     // the box keeps its text. The window's key preview still sees it.
+    // Space on a button clicks it as the key goes down, before any key
+    // typed before its release; held, it clicks once; its release clicks
+    // nothing more. The same for a check box.
+    void spaceClicksAButtonAsItGoesDown() {
+        LayoutForm f;
+        f.Show();
+        int klikken = 0;
+        f.cmdOK.OnClick([&] { ++klikken; });
+        QWidget* ok = f.cmdOK.widget();
+        ok->setFocus();
+        QTest::keyPress(ok, Qt::Key_Space);
+        QCOMPARE(klikken, 1);
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent herhaald(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+            QApplication::sendEvent(ok, &herhaald);
+        }
+        QTest::keyRelease(ok, Qt::Key_Space);
+        QCOMPARE(klikken, 1);
+        Unload(f);
+    }
+
     void anAltChordNeverTypesText() {
         LayoutForm f;
         f.cmdUit.SetCaption("&Uit");

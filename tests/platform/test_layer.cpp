@@ -45,19 +45,24 @@ QStringList IncludesOutside(const QString& folder, const QStringList& programFol
 }
 
 // Runs the build's include wall on a folder holding one source file,
-// Venster.cpp (which `qtPrivate` lets include Qt's private headers); false
-// when it refuses, with its message in `melding`.
-bool WallLaatToe(const QByteArray& bron, QString& melding, bool qtPrivate = false) {
+// `pad` (by default Venster.cpp at its top), with the wall's two
+// exceptions: `qtPrivate` lets that file include Qt's private headers,
+// `dialogen` names the subfolder where Qt's dialogs may be included. False
+// when the wall refuses, with its message in `melding`.
+bool WallLaatToe(const QByteArray& bron, QString& melding, bool qtPrivate = false,
+                 const QString& pad = QStringLiteral("Venster.cpp"), const QString& dialogen = QString()) {
     QTemporaryDir dir;
-    QFile f(dir.filePath("Venster.cpp"));
+    QDir().mkpath(QFileInfo(dir.filePath(pad)).path());
+    QFile f(dir.filePath(pad));
     if (!f.open(QIODevice::WriteOnly)) return false;
     f.write(bron);
     f.close();
     QProcess cmake;
     cmake.setProcessChannelMode(QProcess::MergedChannels);
     cmake.start(QStringLiteral(DROVIK_CMAKE), {"-DFOLDER=" + dir.path(), "-DSTAMP=" + dir.filePath("stamp"),
-                                                qtPrivate ? "-DQT_PRIVATE_ALLOWED=Venster.cpp" : "-DQT_PRIVATE_ALLOWED=",
-                                                "-P", QStringLiteral(DROVIK_INCLUDE_WALL)});
+                                                "-DQT_PRIVATE_ALLOWED=" + (qtPrivate ? pad : QString()),
+                                                "-DDIALOGS_ALLOWED=" + dialogen, "-P",
+                                                QStringLiteral(DROVIK_INCLUDE_WALL)});
     if (!cmake.waitForFinished(60000)) return false;
     melding = QString::fromUtf8(cmake.readAll());
     return cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0 && QFile::exists(dir.filePath("stamp"));
@@ -183,6 +188,22 @@ private slots:
         }
         QVERIFY2(WallLaatToe("#include <QPlatformSurfaceEvent>\n#include \"platform/prompts/QtInternals.h\"\n", melding),
                  qPrintable(melding));
+    }
+
+    // A box is shown through the forms layer's prompts, which run it under
+    // the key rule: the build refuses any of Qt's dialogs, or a module
+    // header that brings them all, outside the prompts' own folder.
+    void theBuildRefusesADialogOutsideThePrompts() {
+        QString melding;
+        for (const QByteArray& regel : {QByteArray("#include <QMessageBox>"), QByteArray("#include <QtWidgets/QFileDialog>"),
+                                       QByteArray("  #  include \"QInputDialog\""), QByteArray("#include <QDialog>"),
+                                       QByteArray("#include <QtWidgets>"), QByteArray("#include <QPrintDialog>")}) {
+            QVERIFY2(!WallLaatToe("#include <QString>\n" + regel + "\n", melding), regel.constData());
+            QVERIFY2(melding.contains("Venster.cpp") && melding.contains("prompts"), qPrintable(melding));
+            QVERIFY2(!WallLaatToe(regel + "\n", melding, false, "vensters/Venster.cpp", "prompts"), regel.constData());
+            QVERIFY2(WallLaatToe(regel + "\n", melding, false, "prompts/Venster.cpp", "prompts"), qPrintable(melding));
+        }
+        QVERIFY2(WallLaatToe("#include <QDialogButtonBox>\n#include <QWidget>\n", melding), qPrintable(melding));
     }
 
     // The check itself sees an include of program code, quoted or through "..".

@@ -17,7 +17,7 @@
 #include <QSpinBox>
 #include <QTest>
 
-using platform::PrinterDevice;
+using sys::PrinterDevice;
 
 namespace {
 
@@ -67,36 +67,36 @@ class TestPrinter : public QObject {
 private slots:
     void init() {
         device_ = SettingsPrinter(kLongName);
-        platform::SetPrinterOverride(&device_);
-        platform::SetCurrentPrinter(platform::PdfPrinterName());
+        sys::SetPrinterOverride(&device_);
+        sys::SetCurrentPrinter(sys::PdfPrinterName());
         TaalNummer = 10;
     }
-    void cleanup() { platform::SetPrinterOverride(nullptr); }
+    void cleanup() { sys::SetPrinterOverride(nullptr); }
 
     void pdfPrinterComesFirst() {
-        const QStringList names = platform::PrinterNames();
-        QCOMPARE(names.first(), platform::PdfPrinterName());
+        const QStringList names = sys::PrinterNames();
+        QCOMPARE(names.first(), sys::PdfPrinterName());
         QVERIFY(names.contains(kLongName));
-        QCOMPARE(names.count(platform::PdfPrinterName()), 1);
+        QCOMPARE(names.count(sys::PdfPrinterName()), 1);
     }
 
     void kiesPrinterMatchesExactly() {
         QVERIFY(!KiesPrinter(kLongName));  // always False
-        QCOMPARE(platform::CurrentPrinterName(), kLongName);
+        QCOMPARE(sys::CurrentPrinterName(), kLongName);
         KiesPrinter(kLongName.toUpper());  // case matters: not found, printer stays
-        QCOMPARE(platform::CurrentPrinterName(), kLongName);
+        QCOMPARE(sys::CurrentPrinterName(), kLongName);
         KiesPrinter("Bestaat niet");
-        QCOMPARE(platform::CurrentPrinterName(), kLongName);
-        KiesPrinter(platform::PdfPrinterName());
-        QCOMPARE(platform::CurrentPrinterName(), platform::PdfPrinterName());
-        QVERIFY(!platform::SetCurrentPrinter(""));
+        QCOMPARE(sys::CurrentPrinterName(), kLongName);
+        KiesPrinter(sys::PdfPrinterName());
+        QCOMPARE(sys::CurrentPrinterName(), sys::PdfPrinterName());
+        QVERIFY(!sys::SetCurrentPrinter(""));
     }
 
     void realPdfPrinterBehindTheName() {
-        platform::SetPrinterOverride(nullptr);
-        QVERIFY(platform::SetCurrentPrinter(platform::PdfPrinterName()));
-        QCOMPARE(platform::Printer().DeviceName(), platform::PdfPrinterName());
-        QCOMPARE(platform::Printer().ScaleWidth(), 11900);
+        sys::SetPrinterOverride(nullptr);
+        QVERIFY(sys::SetCurrentPrinter(sys::PdfPrinterName()));
+        QCOMPARE(sys::Printer().DeviceName(), sys::PdfPrinterName());
+        QCOMPARE(sys::Printer().ScaleWidth(), 11900);
     }
 
     void dialogIsPresetAndInTheProgramsLanguage_data() {
@@ -118,7 +118,7 @@ private slots:
         Window w;
         ToonPrinterDialoog(w, 0x100004);
         const platform::PrintDialogRequest& r = prompts.last().request;
-        QCOMPARE(r.printers, platform::PrinterNames());
+        QCOMPARE(r.printers, sys::PrinterNames());
         QCOMPARE(r.printer, kLongName);
         QCOMPARE(r.copies, 2);
         QVERIFY(r.landscape);
@@ -141,7 +141,7 @@ private slots:
         w.SetTag("iets");
         ToonPrinterDialoog(w, 0x100004);
         QCOMPARE(w.Tag(), QString("iets"));  // OK leaves the Tag as it was
-        QCOMPARE(platform::CurrentPrinterName(), kLongName);
+        QCOMPARE(sys::CurrentPrinterName(), kLongName);
         QCOMPARE(device_.copies, 3);
         QCOMPARE(device_.orientation, PrinterDevice::Orientation::Landscape);
         QCOMPARE(device_.paper, QPageSize::A3);
@@ -152,7 +152,7 @@ private slots:
         prompts.answerPrint(true, [](platform::PrintDialogRequest& r) { r.printer = kLongName.toLower(); });
         Window w;
         ToonPrinterDialoog(w, 0x100004);
-        QCOMPARE(platform::CurrentPrinterName(), kLongName);
+        QCOMPARE(sys::CurrentPrinterName(), kLongName);
     }
 
     void cancelCountsForThisCallOnly() {
@@ -162,7 +162,7 @@ private slots:
         Window w;
         ToonPrinterDialoog(w, 0x100004);
         QCOMPARE(w.Tag(), QString("1"));
-        QCOMPARE(platform::CurrentPrinterName(), platform::PdfPrinterName());
+        QCOMPARE(sys::CurrentPrinterName(), sys::PdfPrinterName());
         QCOMPARE(device_.copies, 1);
         ToonPrinterDialoog(w, 0x100004);
         QVERIFY(w.Tag() != "1");
@@ -171,13 +171,13 @@ private slots:
     void dialogWindowTakesItsChoices() {
         platform::PrintDialogRequest r;
         r.title = "Afdrukken";
-        r.printers = {platform::PdfPrinterName(), kLongName};
-        r.printer = platform::PdfPrinterName();
+        r.printers = {sys::PdfPrinterName(), kLongName};
+        r.printer = sys::PdfPrinterName();
         r.paperSizes = {"A4", "A5"};
         r.paperSize = "A4";
         r.captionCopies = "Aantal exemplaren";
         platform::PrintDialogWindow dialog(r, nullptr);
-        QCOMPARE(dialog.printers->currentText(), platform::PdfPrinterName());
+        QCOMPARE(dialog.printers->currentText(), sys::PdfPrinterName());
         QVERIFY(dialog.portrait->isChecked());
         dialog.printers->setCurrentIndex(1);
         dialog.copies->setValue(4);
@@ -202,7 +202,7 @@ private slots:
     void dialogCaptionsHaveTheirOwnAccessKeys() {
         QFETCH(QString, copies);
         platform::PrintDialogRequest r;
-        r.printers = {platform::PdfPrinterName()};
+        r.printers = {sys::PdfPrinterName()};
         r.paperSizes = {"A4"};
         r.captionCopies = copies;
         r.captionPaper = "Papier & vorm";
@@ -224,17 +224,17 @@ private slots:
 
     void copiesAreOfferedOnlyWhereThePrinterHonoursThem() {
         // A device in place answers for itself.
-        QVERIFY(platform::PrinterSupportsCopies(kLongName));
+        QVERIFY(sys::PrinterSupportsCopies(kLongName));
         device_.copiesSupported = false;
-        QVERIFY(!platform::PrinterSupportsCopies(kLongName));
+        QVERIFY(!sys::PrinterSupportsCopies(kLongName));
         // The real ones: the PDF printer writes copies; a name the system
         // does not know cannot print any.
-        platform::SetPrinterOverride(nullptr);
-        QVERIFY(platform::PrinterSupportsCopies(platform::PdfPrinterName()));
-        QVERIFY(!platform::PrinterSupportsCopies(kLongName));
+        sys::SetPrinterOverride(nullptr);
+        QVERIFY(sys::PrinterSupportsCopies(sys::PdfPrinterName()));
+        QVERIFY(!sys::PrinterSupportsCopies(kLongName));
 
         platform::PrintDialogRequest r;
-        r.printers = {platform::PdfPrinterName(), kLongName};
+        r.printers = {sys::PdfPrinterName(), kLongName};
         r.printer = kLongName;
         r.copies = 3;
         platform::PrintDialogWindow dialog(r, nullptr);

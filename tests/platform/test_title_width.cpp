@@ -10,6 +10,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -34,6 +37,19 @@ using namespace platform;
 namespace {
 
 const QString LongTitle = QStringLiteral("Invoeren bridge uitslagen (Clubavond dinsdag ronde12Q)");
+
+// The title bar the boxes are measured against, stated here rather than
+// taken from the code under test: the title in DejaVu Sans, 11 points,
+// bold, and 160 pixels beside it for the icon and the window buttons.
+QFont titleFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(11.0);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+constexpr int IconAndButtons = 160;
+
+int titleNeeds(const QString& title) { return QFontMetrics(titleFont()).horizontalAdvance(title) + IconAndButtons; }
 
 // A box as it stood when it came up.
 struct Seen {
@@ -110,6 +126,31 @@ class TestTitleWidth : public QObject {
 private slots:
     void initTestCase() { SetupApplication(*qApp); }
 
+    // The estimate is the stated title font's width of the title and the
+    // room beside it, to the pixel, for titles short and long, with and
+    // without accents: a title font that is no longer bold, or smaller,
+    // gives less. The stated font is the one the machine uses, and the
+    // widths are at least those it gives at 96 dpi (219, 736, 647 and 622
+    // pixels), less a few: a 10.5 point one already gives fewer (215, 697,
+    // 615, 591).
+    void titleWidthIsTheStatedFont_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("atLeast");
+        QTest::newRow("short") << QStringLiteral("Uitslag") << 217;
+        QTest::newRow("accents") << QStringLiteral("Uitslag: Clubavond - Gecreëerd op 08-12-2026 door Bridgeclub Oost") << 730;
+        QTest::newRow("long") << LongTitle << 640;
+        QTest::newRow("file dialog") << QStringLiteral("Velmora Drovik - Bewaar de spellen van Noord als PDF") << 615;
+    }
+    void titleWidthIsTheStatedFont() {
+        QFETCH(QString, title);
+        QFETCH(int, atLeast);
+        const QFontInfo used(titleFont());
+        QCOMPARE(used.family(), QStringLiteral("DejaVu Sans"));
+        QVERIFY(used.bold());
+        QVERIFY2(titleNeeds(title) >= atLeast, qPrintable(QString::number(titleNeeds(title))));
+        QCOMPARE(TitleBarWidth(title), titleNeeds(title));
+    }
+
     // Short and long texts, with and without an icon, one or more buttons.
     void messageBoxHoldsItsTitle_data() {
         QTest::addColumn<QString>("text");
@@ -127,8 +168,8 @@ private slots:
         QFETCH(int, style);
         const Seen seen = showMessageBox(text, style, LongTitle);
         QCOMPARE(seen.title, LongTitle);
-        QVERIFY2(seen.width >= TitleBarWidth(LongTitle),
-                 qPrintable(QStringLiteral("%1 < %2").arg(seen.width).arg(TitleBarWidth(LongTitle))));
+        QVERIFY2(seen.width >= titleNeeds(LongTitle),
+                 qPrintable(QStringLiteral("%1 < %2").arg(seen.width).arg(titleNeeds(LongTitle))));
         QVERIFY(seen.textWhole);
         QVERIFY(seen.buttonsInside);
         // As high as its text needs at that width: a text that wrapped in a
@@ -142,7 +183,7 @@ private slots:
         const QString text = QStringLiteral("Kan geen mail versturen.\nEr is iets mis met het bestand MAIL.TXT");
         const Seen shortTitle = showMessageBox(text, vbInformation, QStringLiteral("Mail"));
         QVERIFY(shortTitle.textWhole);
-        QVERIFY(shortTitle.width < TitleBarWidth(LongTitle));
+        QVERIFY(shortTitle.width < titleNeeds(LongTitle));
         QMessageBox plain(QMessageBox::Information, QStringLiteral("Mail"), text);
         plain.show();
         QCOMPARE(shortTitle.width, plain.layout()->totalMinimumSize().width());
@@ -151,7 +192,7 @@ private slots:
         const QString endless = LongTitle.repeated(6);
         const Seen wide = showMessageBox(QStringLiteral("Bedoelt u doublet?"), vbYesNo | vbQuestion, endless);
         const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY(TitleBarWidth(endless) > room.width());
+        QVERIFY(titleNeeds(endless) > room.width());
         QCOMPARE(wide.width, room.width());
         QVERIFY(wide.textWhole);
     }
@@ -170,7 +211,7 @@ private slots:
         QMessageBox box(QMessageBox::Question, LongTitle, QStringLiteral("Bedoelt u doublet?"),
                         QMessageBox::Yes | QMessageBox::No, &window);
         box.exec();
-        QVERIFY(seen.width() >= TitleBarWidth(LongTitle));
+        QVERIFY(seen.width() >= titleNeeds(LongTitle));
         QVERIFY2(std::abs(seen.center().x() - window.geometry().center().x()) <= 2,
                  qPrintable(QStringLiteral("box %1..%2, window %3..%4")
                                 .arg(seen.left())
@@ -206,8 +247,8 @@ private slots:
         QCOMPARE(seen.size(), 3);  // the dialog, its question, the dialog again
         for (const Seen& s : seen) {
             QCOMPARE(s.title, title);
-            QVERIFY2(s.width >= TitleBarWidth(title),
-                     qPrintable(QStringLiteral("%1 < %2").arg(s.width).arg(TitleBarWidth(title))));
+            QVERIFY2(s.width >= titleNeeds(title),
+                     qPrintable(QStringLiteral("%1 < %2").arg(s.width).arg(titleNeeds(title))));
         }
         QVERIFY(seen[1].textWhole);
         QCOMPARE(seen[1].height, seen[1].heightNeeded);
@@ -225,7 +266,7 @@ private slots:
             static_cast<QDialog&>(box).reject();
         });
         QVERIFY(!RunPrintDialog(request, nullptr));
-        QVERIFY(seen.width >= TitleBarWidth(request.title));
+        QVERIFY(seen.width >= titleNeeds(request.title));
         QVERIFY(seen.buttonsInside);
     }
 
@@ -238,7 +279,7 @@ private slots:
         layout->addWidget(new QLabel(QStringLiteral("Klaar")));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QVERIFY(dialog.width() >= TitleBarWidth(LongTitle));
+        QVERIFY(dialog.width() >= titleNeeds(LongTitle));
         dialog.hide();
 
         TestForm form;
@@ -246,7 +287,7 @@ private slots:
         form.Show();
         QVERIFY(QTest::qWaitForWindowExposed(form.widget()));
         QCOMPARE(form.Width(), 1800);
-        QVERIFY(form.widget()->width() < TitleBarWidth(LongTitle));
+        QVERIFY(form.widget()->width() < titleNeeds(LongTitle));
         Unload(form);
     }
 };

@@ -26,6 +26,7 @@
 #include "support/VensterThuis.h"
 
 using namespace platform;
+using namespace sys;
 
 namespace {
 

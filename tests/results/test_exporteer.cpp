@@ -2,7 +2,9 @@
 // every export file is whole, old or new, after the program is killed at
 // any moment of an export; on a slow disk the export waits for the disk a
 // fixed number of times, not once or twice per file; a disk that cannot
-// store the files leaves the old ones and names every file.
+// store the files leaves the old ones and names every file. A board whose
+// result file cannot be read is named with the reason, and the sibling
+// program finds no earlier export's file of it, or is told that it does.
 //
 // The parts that need a preloaded shim run this program again as a child
 // with "--child" and the name of a slot of the child class.
@@ -13,10 +15,12 @@
 #include <QElapsedTimer>
 
 #include "system/AtomicFile.h"
+#include "system/Paths.h"
 #include "results/UitslagOverzicht.h"
 #include "results/WedstrijdBestanden.h"
 #include "shared/Tekst.h"
 #include "support/ChildMain.h"
+#include "support/GewoneGebruiker.h"
 #include "support/TestSupport.h"
 
 using namespace uitslag;
@@ -62,6 +66,35 @@ QMap<QString, QByteArray> Inhoud(const QString& map) {
 
 QString ExportMapVan(const QString& cvn) { return cvn + "/Pandel/" + W; }
 
+QString Bord2() { return sys::programPath("resultaten/" + W + "/Spel 02 Drovik.txt"); }
+
+// Board 2's result file as the match wrote it, whatever took its place.
+void HerstelBord2() {
+    if (QFileInfo(Bord2()).isDir()) QDir(Bord2()).removeRecursively();
+    else QFile::remove(Bord2());
+    SchrijfWedstrijd();
+}
+
+// What an export of the match writes, made in a folder of its own.
+QMap<QString, QByteArray> NieuweExport(const QString& cvn) {
+    QStringList fouten;
+    if (!QDir().mkpath(cvn) || !Exporteer(cvn, Invoer(), fouten)) return {{"fouten", fouten.join('\n').toUtf8()}};
+    return Inhoud(ExportMapVan(cvn));
+}
+
+// An earlier export in the export folder of `cvn`: other bytes in every
+// file `nieuw` has.
+QMap<QString, QByteArray> OudeExport(const QString& cvn, const QMap<QString, QByteArray>& nieuw) {
+    const QString map = ExportMapVan(cvn);
+    QDir(map).removeRecursively();
+    QMap<QString, QByteArray> oud;
+    for (const QString& naam : nieuw.keys()) {
+        oud[naam] = "oud " + naam.toUtf8() + "\r\n";
+        testsupport::WriteTestFile(QDir(map).filePath(naam), oud[naam]);
+    }
+    return oud;
+}
+
 }  // namespace
 
 class TestExporteer : public QObject {
@@ -77,6 +110,7 @@ class TestExporteer : public QObject {
 
 private slots:
     void initTestCase() { SchrijfWedstrijd(); }
+    void cleanup() { HerstelBord2(); }
 
     void everyFileIsWholeAfterAStopAtAnyMoment() {
         // What an export writes now, made in a folder of its own.
@@ -123,10 +157,103 @@ private slots:
         }
         // After the start-up's clean-up of what the stopped one left, the
         // next export writes every file.
-        platform::removeStaleTempFiles(map, 0);
+        sys::removeStaleTempFiles(map, 0);
         fouten.clear();
         QVERIFY2(Exporteer(cvn, Invoer(), fouten), qPrintable(fouten.join('\n')));
         QCOMPARE(Inhoud(map), nieuw);
+    }
+
+    // A board whose result file cannot be read is not copied: the export
+    // names it with the reason and is not done, the other files are all
+    // written, and the file an earlier export left for the board is gone,
+    // so the sibling program takes no old result of it for the current one.
+    void aBoardThatCannotBeReadIsNamed_data() {
+        using testsupport::InPlaats;
+        QTest::addColumn<InPlaats>("wat");
+        QTest::addColumn<QString>("reden");
+        QTest::newRow("folder") << InPlaats::Map << "kan niet worden gelezen. " + Bord2() + ": is a folder, not a file";
+        QTest::newRow("FIFO") << InPlaats::Fifo << "kan niet worden gelezen. " + Bord2() + ": is not a regular file";
+        QTest::newRow("cut short") << InPlaats::Afgekapt << QString("is geen geldig bestand van deze wedstrijd (regel 2).");
+        QTest::newRow("foreign") << InPlaats::Vreemd << QString("is geen geldig bestand van deze wedstrijd (regel 1).");
+    }
+    void aBoardThatCannotBeReadIsNamed() {
+        QFETCH(testsupport::InPlaats, wat);
+        QFETCH(QString, reden);
+        const QMap<QString, QByteArray> nieuw = NieuweExport(home.file("Nieuw"));
+        QCOMPARE(nieuw.size(), 8);
+        const QString cvn = home.file("Onleesbaar"), map = ExportMapVan(cvn);
+        OudeExport(cvn, nieuw);
+        testsupport::ZetInPlaats(Bord2(), wat);
+        QStringList fouten;
+        QVERIFY(!Exporteer(cvn, Invoer(), fouten));
+        QCOMPARE(fouten.size(), 1);
+        QVERIFY2(fouten[0] == "Spel 2 is niet gekopieerd; CVN heeft voor dit spel geen uitslag.\nHet bestand Spel 02 Drovik.txt " + reden,
+                 qPrintable(fouten[0]));
+        QMap<QString, QByteArray> verwacht = nieuw;
+        verwacht.remove("Spel 002.txt");
+        QCOMPARE(Inhoud(map), verwacht);
+        // Once the file reads again, the board is exported with the rest.
+        HerstelBord2();
+        fouten.clear();
+        QVERIFY2(Exporteer(cvn, Invoer(), fouten), qPrintable(fouten.join('\n')));
+        QCOMPARE(Inhoud(map), nieuw);
+    }
+
+    // The file an earlier export left for a board not copied is gone before
+    // any new file of the batch takes its place: a stop at any moment of
+    // the batch never leaves it beside new files of the other boards.
+    void theOldFileGoesBeforeAnyNewOne() {
+        const QMap<QString, QByteArray> nieuw = NieuweExport(home.file("Nieuw"));
+        const QString cvn = home.file("Gestopt"), map = ExportMapVan(cvn);
+        for (const char* fase : {"half", "before-rename", "after-rename"}) {
+            OudeExport(cvn, nieuw);
+            testsupport::ZetInPlaats(Bord2(), testsupport::InPlaats::Map);
+            QProcessEnvironment env;
+            env.insert("EXPORT_CVN", cvn);
+            env.insert("KILL_IN", map + "/.drovik-tmp.");
+            env.insert("KILL_AT", "1");
+            env.insert("KILL_PHASE", fase);
+            const testsupport::ChildRun kind = Kind("childExports", KILL_AT_WRITE_LIB, env);
+            QVERIFY2(kind.finished && kind.status == QProcess::CrashExit, qPrintable(fase + ("\n" + kind.output)));
+            QVERIFY2(!QFileInfo::exists(map + "/Spel 002.txt"), fase);
+            HerstelBord2();
+        }
+    }
+
+    // An empty result file is a board without rows yet, as a missing one
+    // is: no failure, and no file for it.
+    void anEmptyBoardFileIsNoFailure() {
+        QMap<QString, QByteArray> verwacht = NieuweExport(home.file("Nieuw"));
+        verwacht.remove("Spel 002.txt");
+        testsupport::WriteTestFile(Bord2(), QByteArray());
+        QVERIFY(QDir().mkpath(home.file("Leeg")));
+        QStringList fouten;
+        QVERIFY2(Exporteer(home.file("Leeg"), Invoer(), fouten), qPrintable(fouten.join('\n')));
+        QCOMPARE(Inhoud(ExportMapVan(home.file("Leeg"))), verwacht);
+    }
+
+    // The earlier export's file of a board not copied that cannot be
+    // removed (a read-only export folder) is left, and the box says plainly
+    // that the sibling program still reads that old result; nothing else
+    // of the export is written either, and every file is named.
+    void anOldFileThatStaysIsSaidPlainly() {
+        const QMap<QString, QByteArray> nieuw = NieuweExport(home.file("Nieuw"));
+        const QString cvn = home.file("Alleenlezen"), map = ExportMapVan(cvn);
+        const QMap<QString, QByteArray> oud = OudeExport(cvn, nieuw);
+        testsupport::ZetInPlaats(Bord2(), testsupport::InPlaats::Map);
+        QStringList fouten;
+        testsupport::AlsGewoneGebruikerInLeesMap(home.path(), map, [&] { QVERIFY(!Exporteer(cvn, Invoer(), fouten)); });
+        QCOMPARE(fouten.size(), 1 + 7);
+        const QStringList regels = fouten[0].split('\n');
+        QCOMPARE(regels.size(), 3);
+        QCOMPARE(regels[0], QString("Spel 2 is niet gekopieerd."));
+        QVERIFY2(regels[1].startsWith("Het bestand Spel 02 Drovik.txt kan niet worden gelezen. "), qPrintable(regels[1]));
+        QVERIFY2(regels[2].startsWith("Het bestand " + map + "/Spel 002.txt van een eerdere export kon niet worden weggehaald (") &&
+                     regels[2].endsWith("): CVN leest voor dit spel nog die oude uitslag."),
+                 qPrintable(regels[2]));
+        for (const QString& naam : nieuw.keys())
+            if (naam != "Spel 002.txt") QCOMPARE(fouten.filter(map + "/" + naam + ": ").size(), 1);
+        QCOMPARE(Inhoud(map), oud);
     }
 
     // The export must wait for the disk (the files are on it when it says

@@ -51,7 +51,7 @@ void MaakWedstrijd(bool metMail = true) {
     grid.push_back({"", "", "", ""});
     QVERIFY(SchrijfOverzicht(W, grid));
     if (metMail)
-        WriteTestFile(platform::programPath("resultaten/" + W + "/" + W + " mail.txt"),
+        WriteTestFile(sys::programPath("resultaten/" + W + "/" + W + " mail.txt"),
                       "01. Jan|jan@example.test - Zo\xeb|zoe@example.test\r\n"
                       "02. Anna|NO_REPLY@example.test - Bram|\r\n"
                       "03. Cees|cees@example.test - Dirk|dirk@example.test\r\n");
@@ -111,7 +111,7 @@ private slots:
     }
     void cleanup() {
         home.Einde();
-        platform::SetPrinterOverride(nullptr);
+        sys::SetPrinterOverride(nullptr);
         prompts.reset();
     }
     void cleanupTestCase() { sink_.stop(); }
@@ -150,7 +150,7 @@ private slots:
     }
 
     void buttonStatesWithoutInternetOrMailList() {
-        QFile::remove(platform::programPath("resultaten/" + W + "/" + W + " mail.txt"));
+        QFile::remove(sys::programPath("resultaten/" + W + "/" + W + " mail.txt"));
         QVERIFY(Open());
         QVERIFY(!frmVeldom12().cmdVerstuur.Enabled());
         QCOMPARE(frmVeldom12().cmdVerstuur.Caption(), QString("&Verstuur"));
@@ -196,11 +196,11 @@ private slots:
         frmVeldom12().Form_KeyUp(key, 0);
         QVERIFY(!frmVeldom12_IsLoaded());
         QCOMPARE(gesloten, 1);
-        QVERIFY(ReadTestFile(platform::programPath("scherm.ini")).contains("[frmVeldom12]"));
+        QVERIFY(ReadTestFile(sys::programPath("scherm.ini")).contains("[frmVeldom12]"));
     }
 
     void aDamagedMatchOpensNoWindow() {
-        WriteTestFile(platform::programPath("resultaten/" + W + "/" + W + " overzicht.txt"), "rommel~x\r\n");
+        WriteTestFile(sys::programPath("resultaten/" + W + "/" + W + " overzicht.txt"), "rommel~x\r\n");
         prompts->answer(platform::vbOK);
         QVERIFY(!Open());
         QVERIFY(!frmVeldom12_IsLoaded());
@@ -236,7 +236,7 @@ private slots:
 
     void printsPagesWithTheHeaderRepeated() {
         testsupport::RecordingPrinter printer{"Recorder", 11000, 4000};
-        platform::SetPrinterOverride(&printer);
+        sys::SetPrinterOverride(&printer);
         QVERIFY(Open());
         prompts->answerPrint(true);
         frmVeldom12().cmdAfdrukken.Click();
@@ -262,7 +262,7 @@ private slots:
 
     void twoListsOverSeveralPagesHeadEachPageWithItsList() {
         testsupport::RecordingPrinter printer{"Recorder", 11000, 4300};
-        platform::SetPrinterOverride(&printer);
+        sys::SetPrinterOverride(&printer);
         QVERIFY(Open());
         frmVeldom12().cmd2Lijnen.Click();
         prompts->answerPrint(true);
@@ -296,7 +296,7 @@ private slots:
 
     void aTableTooWideIsNotPrinted() {
         testsupport::RecordingPrinter printer{"Recorder", 3000, 15500};
-        platform::SetPrinterOverride(&printer);
+        sys::SetPrinterOverride(&printer);
         QVERIFY(Open());
         prompts->answerPrint(true);
         prompts->answer(platform::vbOK);
@@ -308,7 +308,7 @@ private slots:
 
     void cancelThenPrint() {
         testsupport::RecordingPrinter printer;
-        platform::SetPrinterOverride(&printer);
+        sys::SetPrinterOverride(&printer);
         QVERIFY(Open());
         prompts->answerPrint(false);
         frmVeldom12().cmdAfdrukken.Click();
@@ -322,7 +322,7 @@ private slots:
 
     void printsToThePdfPrinter() {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("poppler-utils are not installed");
-        QVERIFY(platform::SetCurrentPrinter(platform::PdfPrinterName()));
+        QVERIFY(sys::SetCurrentPrinter(sys::PdfPrinterName()));
         QVERIFY(Open());
         frmVeldom12().cmd2Lijnen.Click();
         const QString pdf = home->file("uitslag.pdf");
@@ -337,14 +337,14 @@ private slots:
         QVERIFY(tekst.contains("afgedrukt op " + Vandaag()));
         QVERIFY(testsupport::PdfPageSize(pdf).width() > testsupport::PdfPageSize(pdf).height());
         // The orientation the user chose is kept after the print.
-        QCOMPARE(platform::Printer().PageOrientation(), platform::PrinterDevice::Orientation::Landscape);
+        QCOMPARE(sys::Printer().PageOrientation(), sys::PrinterDevice::Orientation::Landscape);
         const QString kopie = qEnvironmentVariable("DROVIK_KEEP_PDF");
         if (!kopie.isEmpty()) QFile::copy(pdf, kopie);
     }
 
     void twoListsOnThePdfPrinterInBothLanguages() {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("poppler-utils are not installed");
-        QVERIFY(platform::SetCurrentPrinter(platform::PdfPrinterName()));
+        QVERIFY(sys::SetCurrentPrinter(sys::PdfPrinterName()));
         // Forty pairs, one board: the two lists take more than a landscape page.
         const QString V = QStringLiteral("Veertig");
         QStringList paren;
@@ -395,9 +395,9 @@ private slots:
     // --- mail -------------------------------------------------------------
 
     void mailsEveryPlayerWithAnAddress() {
-        testsupport::WriteTestFile(platform::programPath("MAIL.TXT"),
+        testsupport::WriteTestFile(sys::programPath("MAIL.TXT"),
                                    testsupport::EncodeMailTxt({Bij(sink_.port()), Bij(sink_.port())}));
-        SchrijfIni("Standaard", "provider", "1", platform::programPath("taal.ini"));
+        SchrijfIni("Standaard", "provider", "1", sys::programPath("taal.ini"));
         prompts->discardRemaining();
         {
             PromptScript stil;
@@ -430,19 +430,19 @@ private slots:
         QCOMPARE(SessieNaam, W);
         QVERIFY(frmVeldom12().cmdVerstuur.Enabled());
         const QString kopie = qEnvironmentVariable("DROVIK_KEEP_HTML");
-        if (!kopie.isEmpty()) QFile::copy(platform::programPath("html/Clubavond.html"), kopie);
+        if (!kopie.isEmpty()) QFile::copy(sys::programPath("html/Clubavond.html"), kopie);
     }
 
     void aFailedMailStopsAndSaysSo() {
-        testsupport::WriteTestFile(platform::programPath("MAIL.TXT"),
+        testsupport::WriteTestFile(sys::programPath("MAIL.TXT"),
                                    testsupport::EncodeMailTxt({Bij(sink_.port()), Bij(sink_.port())}));
-        SchrijfIni("Standaard", "provider", "1", platform::programPath("taal.ini"));
+        SchrijfIni("Standaard", "provider", "1", sys::programPath("taal.ini"));
         {
             PromptScript stil;
             stil.setReportToTest(false);
             frmVeldom01();
         }
-        WriteTestFile(platform::programPath("resultaten/" + W + "/" + W + " mail.txt"),
+        WriteTestFile(sys::programPath("resultaten/" + W + "/" + W + " mail.txt"),
                       "01. Jan|jan@example.test - Zoe|nobody@example.test\r\n"
                       "02. Anna|anna@example.test - Bram|bram@example.test\r\n");
         EigenEmailAdres = "wedstrijdleider@example.test";
@@ -470,7 +470,7 @@ private slots:
         frmVeldom12().cmdVerstuur.Click();
         QCOMPARE(prompts->prompts()[0].text,
                  QString("Kan geen e-mailadres van u vinden.\nMoet ik de e-mailadressen op uw bureaublad plaatsen?"));
-        const QString pad = platform::desktopFolder() + "/Clubavond.txt";
+        const QString pad = sys::desktopFolder() + "/Clubavond.txt";
         const QByteArray lijst = ReadTestFile(pad);
         QVERIFY(lijst.startsWith("Hallo Cees,\r\n\r\n"));
         QVERIFY(lijst.contains("=======================================\r\n"
@@ -517,6 +517,53 @@ private slots:
         // One line for the one file, naming it once with its reason.
         QCOMPARE(prompts->last().text.count(map), 1);
         QVERIFY2(prompts->last().text.contains("is a folder, not a file"), qPrintable(prompts->last().text));
+        QVERIFY(f.cmdExporteer.Enabled());
+    }
+
+    // A board file that cannot be read (a folder, a FIFO, a cut-short file
+    // in its place) is named with its reason in the one failure box, and
+    // the export is not told done; the other boards go to the sibling
+    // folder, and the board's file of the export before is gone.
+    void exportNamesABoardItCouldNotCopy_data() {
+        using testsupport::InPlaats;
+        QTest::addColumn<InPlaats>("wat");
+        QTest::addColumn<QString>("reden");
+        QTest::newRow("folder") << InPlaats::Map << QString("kan niet worden gelezen. ");
+        QTest::newRow("FIFO") << InPlaats::Fifo << QString(": is not a regular file");
+        QTest::newRow("cut short") << InPlaats::Afgekapt << QString("is geen geldig bestand van deze wedstrijd (regel 2).");
+    }
+    void exportNamesABoardItCouldNotCopy() {
+        QFETCH(testsupport::InPlaats, wat);
+        QFETCH(QString, reden);
+        CvnMap = home->file("Corvani");
+        QVERIFY(QDir().mkpath(CvnMap));
+        CvnSerie = TaalTekst(49) + " 6 " + TaalTekst(50);
+        for (int b = 2; b <= 3; ++b)
+            QVERIFY(BewaarSpel(W, b, {{"1 - 2", "3S=", "", "140", "-140", "6", "0"}, {"3 - 4", "4H=", "", "420", "-420", "6", "0"}},
+                               TaalTekst(141), false));
+        QVERIFY(Open());
+        auto& f = frmVeldom12();
+        prompts->answer(platform::vbOK);
+        f.cmdExporteer.Click();
+        QCOMPARE(prompts->last().text, QString("Exporteer naar CVN 6 klaar"));
+        const QString map = CvnMap + "/Pandel/" + W + "/";
+        QVERIFY(ReadTestFile(map + "Spel 002.txt").startsWith("1\r\n2\r\n3S=\r\n"));
+
+        testsupport::ZetInPlaats(sys::programPath("resultaten/" + W + "/Spel 02 Drovik.txt"), wat);
+        for (const char* naam : {"Spel 001.txt", "Spel 003.txt", "Naam.txt"}) QVERIFY(QFile::remove(map + naam));
+        prompts->answer(platform::vbOK);
+        f.cmdExporteer.Click();
+        QCOMPARE(prompts->count(), 2);
+        const QString tekst = prompts->last().text;
+        QVERIFY2(tekst.startsWith("Exporteren is mislukt voor:\nSpel 2 is niet gekopieerd; CVN heeft voor dit spel "
+                                  "geen uitslag.\nHet bestand Spel 02 Drovik.txt ") &&
+                     tekst.contains(reden) && tekst.count('\n') == 2,
+                 qPrintable(tekst));
+        QCOMPARE(prompts->last().icon(), int(platform::vbExclamation));
+        QCOMPARE(ReadTestFile(map + "Spel 001.txt"), QByteArray("1\r\n2\r\n3S=\r\n\r\n140\r\n-140\r\n6\r\n0\r\n"));
+        QVERIFY(ReadTestFile(map + "Spel 003.txt").startsWith("1\r\n2\r\n3S=\r\n"));
+        QCOMPARE(ReadTestFile(map + "Naam.txt"), QByteArray("Clubavond\r\n"));
+        QVERIFY(!QFileInfo::exists(map + "Spel 002.txt"));
         QVERIFY(f.cmdExporteer.Enabled());
     }
 };

@@ -39,7 +39,7 @@ void MaakWedstrijd() {
     for (int p = 0; p < 4; ++p) grid.push_back({paren[p], mp[p]});
     grid.push_back({"", ""});
     QVERIFY(SchrijfOverzicht(W, grid));
-    WriteTestFile(platform::programPath("resultaten/" + W + "/" + W + " mail.txt"),
+    WriteTestFile(sys::programPath("resultaten/" + W + "/" + W + " mail.txt"),
                   "01. Jan|jan@example.test - Zoe|zoe@example.test\r\n"
                   "02. Anna|anna@example.test - Bram|bram@example.test\r\n"
                   "03. Cees|cees@example.test - Dirk|dirk@example.test\r\n"
@@ -73,7 +73,7 @@ protected:
     void VerstuurVia(const testsupport::LocalServer& server, PromptScript& prompts) {
         testsupport::MailTxtProvider p;
         p.port = QString::number(server.port());
-        WriteTestFile(platform::programPath("MAIL.TXT"), testsupport::EncodeMailTxt({p}));
+        WriteTestFile(sys::programPath("MAIL.TXT"), testsupport::EncodeMailTxt({p}));
         {
             PromptScript stil;
             stil.setReportToTest(false);
@@ -97,8 +97,8 @@ private slots:
         MaakWedstrijd();
         testsupport::MailTxtProvider p;
         p.port = QString::number(sink_.port());
-        WriteTestFile(platform::programPath("MAIL.TXT"), testsupport::EncodeMailTxt({p}));
-        SchrijfIni("Standaard", "provider", "0", platform::programPath("taal.ini"));
+        WriteTestFile(sys::programPath("MAIL.TXT"), testsupport::EncodeMailTxt({p}));
+        SchrijfIni("Standaard", "provider", "0", sys::programPath("taal.ini"));
         PromptScript stil;
         stil.setReportToTest(false);
         frmVeldom01();

@@ -27,6 +27,7 @@
 #include "support/VensterThuis.h"
 
 using namespace platform;
+using namespace sys;
 
 class TestMappen : public QObject {
     Q_OBJECT

@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(s.grid[0].size(), 5);
         // A board file that cannot be read is left as stored until the
         // board is opened: its flag, its column.
-        WriteTestFile(platform::programPath("resultaten/" + W + "/Spel 02 Drovik.txt"),
+        WriteTestFile(sys::programPath("resultaten/" + W + "/Spel 02 Drovik.txt"),
                       "1 - 2~~~~~~\r\n1 - 4~~~~~~\r\n");
         s = BouwStartStand(W, Paren, 2, {}, "11");
         QCOMPARE(s.vlaggen, QString("11"));

@@ -21,6 +21,7 @@
 #include "support/VensterThuis.h"
 
 using namespace platform;
+using namespace sys;
 
 namespace {
 

@@ -31,6 +31,7 @@
 #include "support/VensterThuis.h"
 
 using namespace platform;
+using namespace sys;
 using testsupport::MailTxtProvider;
 
 namespace {
@@ -127,7 +128,7 @@ private slots:
         QVERIFY2(http_.startTls("http_test_server.py", {web_.path(), "--truncate", "/kort/cvn/MAIL.TXT",
                                                         "--stall", "/traag/cvn/MAIL.TXT"}),
                  qPrintable(http_.error()));
-        platform::SetTrustedCaFileForTests(http_.certificateFile());
+        sys::SetTrustedCaFileForTests(http_.certificateFile());
     }
     void init() {
         home.Begin({.taal = 0});
@@ -182,7 +183,7 @@ private slots:
     }
 
     void aStalledServerIsGivenUpWithinTheTimeLimit() {
-        platform::DownloadOptions opties = MailTxtDownloadOpties();
+        sys::DownloadOptions opties = MailTxtDownloadOpties();
         opties.stallSeconds = 2;
         opties.totalTimeoutSeconds = 20;
         // The temporary files seen while the download hangs.
@@ -594,7 +595,7 @@ private slots:
     }
 
     void cleanupTestCase() {
-        platform::SetTrustedCaFileForTests({});
+        sys::SetTrustedCaFileForTests({});
         http_.stop();
         sink_.stop();
     }

@@ -7,7 +7,7 @@
 namespace {
 
 void schrijf(const QString& sectie, const QString& sleutel, const QString& waarde) {
-    SchrijfIni(sectie, sleutel, waarde, platform::programFolder() + "/taal.ini");
+    SchrijfIni(sectie, sleutel, waarde, sys::programFolder() + "/taal.ini");
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ class TestMail : public QObject {
     testsupport::LocalServer sink_;
     int sent_ = 0;
 
-    void writeMailTxt(const QByteArray& content) { testsupport::WriteTestFile(platform::programPath("MAIL.TXT"), content); }
+    void writeMailTxt(const QByteArray& content) { testsupport::WriteTestFile(sys::programPath("MAIL.TXT"), content); }
     void chooseProvider(const QString& p) {
-        SchrijfIni("Standaard", "provider", p, platform::programPath("taal.ini"));
+        SchrijfIni("Standaard", "provider", p, sys::programPath("taal.ini"));
     }
     QString mail(int n, const QString& ext) const {
         return spool_.filePath(QStringLiteral("mail-%1.%2").arg(n).arg(ext));
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(MailFoutNummer, 0);
         ++sent_;
         if (file == "-")
-            QFile::remove(platform::programPath("MAIL.TXT"));
+            QFile::remove(sys::programPath("MAIL.TXT"));
         else
             writeMailTxt(file);
         frmVeldom01Form& w = frmVeldom01();
@@ -310,7 +310,7 @@ private slots:
         loadGood();
         testsupport::WriteTestFile(home_.file("PDF/Noord.pdf"), "%PDF noord");
         const QString pad = home_.path() + "\\pdf\\noord.PDF";
-        const platform::MailMessage m = MaakMailBericht({}, "", "", "a@example.test", pad + ";", "");
+        const sys::MailMessage m = MaakMailBericht({}, "", "", "a@example.test", pad + ";", "");
         QCOMPARE(m.attachments, QStringList{home_.file("PDF/Noord.pdf")});
         testsupport::PromptScript prompts;
         VerstuurMail("eigen@example.test", "Spellen", "speler@example.test", pad + ";", "x");
@@ -325,7 +325,7 @@ private slots:
         testsupport::PromptScript prompts;
         prompts.answer(platform::vbOK);
         VerstuurMail("eigen@example.test", "x\r\nBcc: victim@example.test", "speler@example.test", "", "x");
-        QCOMPARE(MailFoutNummer, platform::kMailBadHeader);
+        QCOMPARE(MailFoutNummer, sys::kMailBadHeader);
         QTest::qWait(100);
         QVERIFY(!QFile::exists(mail(sent_ + 1, "env")));
     }

@@ -15,6 +15,7 @@
 #include <curl/curl.h>
 
 using namespace platform;
+using namespace sys;
 
 namespace {
 

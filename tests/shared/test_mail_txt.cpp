@@ -145,16 +145,16 @@ private slots:
 
     void accountFromSettings() {
         const MailTxtInhoud in = DecodeerMailTxt(EncodeMailTxt({MailTxtProvider(), Second()}));
-        platform::SmtpAccount a;
+        sys::SmtpAccount a;
         QVERIFY(ProviderAccount(in.providers[0], in.providers[0], a));
         QCOMPARE(a.host, QString("127.0.0.1"));
         QCOMPARE(a.port, 25);
-        QCOMPARE(a.security, platform::SmtpSecurity::None);
+        QCOMPARE(a.security, sys::SmtpSecurity::None);
         QVERIFY(!a.authenticate);
         QCOMPARE(a.heloName, QString("club.test"));
 
         QVERIFY(ProviderAccount(in.providers[0], in.providers[1], a));
-        QCOMPARE(a.security, platform::SmtpSecurity::Tls);  // port 465
+        QCOMPARE(a.security, sys::SmtpSecurity::Tls);  // port 465
         QVERIFY(a.authenticate);
         QCOMPARE(a.user, QString::fromUtf8("gebruiker€"));
         QCOMPARE(a.password, QString("p<w>d"));
@@ -163,7 +163,7 @@ private slots:
         QStringList starttls = in.providers[1];
         starttls[2] = "587";
         QVERIFY(ProviderAccount(in.providers[0], starttls, a));
-        QCOMPARE(a.security, platform::SmtpSecurity::StartTls);
+        QCOMPARE(a.security, sys::SmtpSecurity::StartTls);
     }
 
     void booleans_data() {

@@ -31,13 +31,13 @@ private slots:
 
     void aLimitIsSaidNotCut() {
         // The own address goes into taal.ini, whose values end at 254.
-        const QString grens(platform::kProfileValueMax, QLatin1Char('a'));
-        QCOMPARE(OpslaanBezwaar(grens, platform::kProfileValueMax), QString());
+        const QString grens(sys::kProfileValueMax, QLatin1Char('a'));
+        QCOMPARE(OpslaanBezwaar(grens, sys::kProfileValueMax), QString());
         TaalNummer = 10;
-        QCOMPARE(OpslaanBezwaar(grens + "b", platform::kProfileValueMax),
+        QCOMPARE(OpslaanBezwaar(grens + "b", sys::kProfileValueMax),
                  QString("Deze tekst is te lang: er kunnen ten hoogste 254 tekens worden bewaard."));
         TaalNummer = 11;
-        QCOMPARE(OpslaanBezwaar(grens + "b", platform::kProfileValueMax),
+        QCOMPARE(OpslaanBezwaar(grens + "b", sys::kProfileValueMax),
                  QString("This text is too long: at most 254 characters can be stored."));
         // Without a limit any length passes; the code page is named first.
         QCOMPARE(OpslaanBezwaar(QString(5000, QLatin1Char('x'))), QString());

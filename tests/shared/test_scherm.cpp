@@ -13,6 +13,7 @@
 #include "support/TestSupport.h"
 
 using namespace platform;
+using namespace sys;
 
 namespace {
 

@@ -22,7 +22,7 @@
 namespace {
 
 void SetServer(const QString& address) {
-    SchrijfIni("Standaard", "Server", address, platform::programPath("taal.ini"));
+    SchrijfIni("Standaard", "Server", address, sys::programPath("taal.ini"));
 }
 
 QByteArray Installer() {
@@ -92,9 +92,9 @@ private slots:
         }
         QVERIFY2(server_.startTls("http_test_server.py", arguments), qPrintable(server_.error()));
         QVERIFY2(foreign_.startTls("http_test_server.py", {site_.path()}), qPrintable(foreign_.error()));
-        platform::SetTrustedCaFileForTests(server_.certificateFile());
+        sys::SetTrustedCaFileForTests(server_.certificateFile());
     }
-    void cleanupTestCase() { platform::SetTrustedCaFileForTests({}); }
+    void cleanupTestCase() { sys::SetTrustedCaFileForTests({}); }
 
     void versionsCompareNumberByNumber_data() {
         QTest::addColumn<QString>("line");
@@ -260,11 +260,11 @@ private slots:
         testsupport::TempHome home;
         SetServer(where == "tohttps" ? base() + where : base(where));
         testsupport::WriteTestFile(UpdateBestand(), "old installer");
-        testsupport::WriteTestFile(platform::programPath("Update/Ruri.exe"), "x");
+        testsupport::WriteTestFile(sys::programPath("Update/Ruri.exe"), "x");
         QString why;
         QVERIFY2(DownloadUpdateBestand(&why), qPrintable(why));
         QCOMPARE(testsupport::ReadTestFile(UpdateBestand()), Installer());
-        QVERIFY(!QFile::exists(platform::programPath("Update/Ruri.exe")));
+        QVERIFY(!QFile::exists(sys::programPath("Update/Ruri.exe")));
         QCOMPARE(QDir(QFileInfo(UpdateBestand()).absolutePath()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
@@ -325,7 +325,7 @@ private slots:
     void downloadErrorNumbers() {
         QTemporaryDir dir;
         const QString target = dir.filePath("x");
-        using namespace platform;
+        using namespace sys;
         QCOMPARE(DownloadToFile(base("nothing"), target).code, 404);
         QCOMPARE(DownloadToFile(base("cut") + kUpdatePad, target).code, int(CURLE_PARTIAL_FILE));
         QCOMPARE(DownloadToFile(base("nolength") + kUpdatePad, target).code, kDownloadIncomplete);
@@ -348,24 +348,24 @@ private slots:
         QTemporaryDir dir;
         const QString target = dir.filePath("x");
         testsupport::WriteTestFile(target, "old");
-        platform::DownloadOptions small;
+        sys::DownloadOptions small;
         small.maxBytes = 1000;
-        QCOMPARE(platform::DownloadToFile(base() + kUpdatePad, target, small).code, platform::kDownloadTooLarge);
-        QCOMPARE(platform::DownloadToFile(base("chunked") + kUpdatePad, target, small).code,
-                 platform::kDownloadTooLarge);
+        QCOMPARE(sys::DownloadToFile(base() + kUpdatePad, target, small).code, sys::kDownloadTooLarge);
+        QCOMPARE(sys::DownloadToFile(base("chunked") + kUpdatePad, target, small).code,
+                 sys::kDownloadTooLarge);
         small.maxBytes = Installer().size();
-        QCOMPARE(platform::DownloadToFile(base("chunked") + kUpdatePad, target, small).code, 0);
+        QCOMPARE(sys::DownloadToFile(base("chunked") + kUpdatePad, target, small).code, 0);
         QCOMPARE(testsupport::ReadTestFile(target), Installer());
 
         testsupport::WriteTestFile(target, "old");
-        platform::DownloadOptions checked;
+        sys::DownloadOptions checked;
         QByteArray seen;
         checked.check = [&seen](const QByteArray& body) {
             seen = body;
             return QStringLiteral("not wanted");
         };
-        const platform::DownloadResult r = platform::DownloadToFile(base() + kUpdatePad, target, checked);
-        QCOMPARE(r.code, platform::kDownloadInvalid);
+        const sys::DownloadResult r = sys::DownloadToFile(base() + kUpdatePad, target, checked);
+        QCOMPARE(r.code, sys::kDownloadInvalid);
         QCOMPARE(r.errorText, QString("not wanted"));
         QCOMPARE(seen, Installer());
         QCOMPARE(testsupport::ReadTestFile(target), QByteArray("old"));
@@ -376,7 +376,7 @@ private slots:
         const QString target = dir.filePath("x");
         testsupport::WriteTestFile(target, "old");
         QFile::setPermissions(target, QFile::ReadOwner);  // refused even by an all-powerful user
-        QCOMPARE(platform::DownloadToFile(base() + kUpdatePad, target).code, platform::kDownloadCannotWrite);
+        QCOMPARE(sys::DownloadToFile(base() + kUpdatePad, target).code, sys::kDownloadCannotWrite);
         QCOMPARE(testsupport::ReadTestFile(target), QByteArray("old"));
     }
 
@@ -395,13 +395,13 @@ private slots:
         QFETCH(int, withinMs);
         QTemporaryDir dir;
         const QString target = dir.filePath("x");
-        platform::DownloadOptions options;
+        sys::DownloadOptions options;
         options.stallSeconds = 2;
         int waits = 0;
         options.whileWaiting = [&waits] { ++waits; };
         QElapsedTimer clock;
         clock.start();
-        const platform::DownloadResult r = platform::DownloadToFile(base(where) + kUpdatePad, target, options);
+        const sys::DownloadResult r = sys::DownloadToFile(base(where) + kUpdatePad, target, options);
         QVERIFY2(clock.elapsed() < withinMs, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(r.code, int(CURLE_OPERATION_TIMEDOUT));
         QVERIFY(!QFile::exists(target));
@@ -409,7 +409,7 @@ private slots:
     }
 
     void everyKindGivesUpAStallWithinHalfAMinute() {
-        for (const platform::DownloadOptions& o :
+        for (const sys::DownloadOptions& o :
              {VersieDownloadOpties(), UpdateDownloadOpties(), MailTxtDownloadOpties()}) {
             QVERIFY(o.stallSeconds > 0 && o.stallSeconds < 30);
             QVERIFY(o.connectTimeoutSeconds > 0 && o.connectTimeoutSeconds < 30);

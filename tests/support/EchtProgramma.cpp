@@ -16,9 +16,11 @@
 #include "shared/Scherm.h"
 #include "support/MailTxtFixture.h"
 #include "support/PrintTestSupport.h"
+#include "system/Printer.h"
 #include "system/TextFile.h"
 
 using namespace platform;
+using namespace sys;
 
 namespace testsupport {
 

@@ -57,7 +57,7 @@ inline QByteArray EncodeMailTxt(const QList<MailTxtProvider>& providers,
 // A good one-provider MAIL.TXT in the program folder, as an installation
 // has it, so that opening the main window reports no missing file.
 inline void WriteWorkingMailTxt() {
-    QFile f(platform::programPath("MAIL.TXT"));
+    QFile f(sys::programPath("MAIL.TXT"));
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(EncodeMailTxt({MailTxtProvider{}}));
 }

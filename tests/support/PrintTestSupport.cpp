@@ -90,7 +90,7 @@ QList<PdfWord> PdfWords(const QString& pdf) {
 PdfRun::PdfRun(const QString& layout, int taal) {
     WriteWorkingMailTxt();
     PreparePrintSettings(layout);
-    PdfPrinter = platform::PdfPrinterName();
+    PdfPrinter = sys::PdfPrinterName();
     TaalNummer = taal;
 }
 
@@ -114,14 +114,14 @@ PrintRun::PrintRun(const QString& layout, int tussenruimte) {
     WriteWorkingMailTxt();
     PreparePrintSettings(layout);
     SchrijfIni("Printer", "Tussenruimte", QString::number(tussenruimte), IniBestand);
-    platform::SetPrinterOverride(&printer);
+    sys::SetPrinterOverride(&printer);
 }
 
 PrintRun::~PrintRun() {
     // The windows the run unloaded are deleted once idle: let that happen
     // now, so none is left over for the next run or lost at the end.
     platform::DoEvents();
-    platform::SetPrinterOverride(nullptr);
+    sys::SetPrinterOverride(nullptr);
     TaalNummer = 10;
 }
 

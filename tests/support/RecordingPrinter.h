@@ -46,7 +46,7 @@ struct RecordedJob {
     QList<PaintedPicture> Pictures() const;
 };
 
-class RecordingPrinter : public platform::PrinterDevice {
+class RecordingPrinter : public sys::PrinterDevice {
 public:
     explicit RecordingPrinter(QString name = QStringLiteral("Recorder"), int pageWidth = 11000,
                               int pageHeight = 15500);

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the test executables.
 
+#include <QMetaType>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -25,8 +26,16 @@ private:
 void WriteTestFile(const QString& path, const QByteArray& data);
 // The bytes of a file, or whenMissing when it cannot be read.
 QByteArray ReadTestFile(const QString& path, const QByteArray& whenMissing = QByteArray("<missing>"));
+// What a test puts in the place of a file the program reads: a folder, a
+// FIFO (no writer ever comes), the file cut off in the middle of its last
+// line, or bytes of no text file at all.
+enum class InPlaats { Map, Fifo, Afgekapt, Vreemd };
+// Replaces the file at `path` with `wat`; fails the test when it cannot.
+void ZetInPlaats(const QString& path, InPlaats wat);
 // Makes a settings file larger than the program's writes of it may make (a
 // long comment at its end), so that every later write of it fails.
 void OverfillSettingsFile(const QString& path);
 
 }  // namespace testsupport
+
+Q_DECLARE_METATYPE(testsupport::InPlaats)

@@ -85,7 +85,7 @@ private slots:
         auto schrijf = [&](const QString& naam) {
             for (int i = 0; i < kRondes; ++i) {
                 const QString pad = map.filePath(QStringLiteral("%1-%2").arg(naam).arg(i));
-                if (!platform::writeFileAtomic(pad, "x") || Rechten(pad) != 0640) ++verkeerdEigen;
+                if (!sys::writeFileAtomic(pad, "x") || Rechten(pad) != 0640) ++verkeerdEigen;
                 QFile::remove(pad);
             }
         };

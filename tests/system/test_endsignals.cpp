@@ -78,7 +78,7 @@ class KindEndSignals : public QObject {
         platform::SetEndHandler({});
         platform::SetDefaultEndHandler({});
         MerkEinde(slot);
-        QVERIFY(platform::EndOnTerminationSignals(platform::End, platform::RunBeforeEndWork));
+        QVERIFY(sys::EndOnTerminationSignals(platform::End, platform::RunBeforeEndWork));
         ::kill(::getpid(), signaal);
         QTest::qWait(10000);
         QFAIL("still running");
@@ -98,7 +98,7 @@ private slots:
         platform::SetDefaultEndHandler({});
         MerkEinde("childIgnoresInterrupt");
         ::signal(SIGINT, SIG_IGN);
-        QVERIFY(platform::EndOnTerminationSignals(platform::End, platform::RunBeforeEndWork));
+        QVERIFY(sys::EndOnTerminationSignals(platform::End, platform::RunBeforeEndWork));
         ::kill(::getpid(), SIGINT);
         QTest::qWait(200);
     }
@@ -107,7 +107,7 @@ private slots:
     // the widgets application) here.
     void childQuits() {
         MerkEinde("childQuits");
-        QVERIFY(platform::EndOnTerminationSignals(platform::End, platform::RunBeforeEndWork));
+        QVERIFY(sys::EndOnTerminationSignals(platform::End, platform::RunBeforeEndWork));
         QCoreApplication* app = QCoreApplication::instance();
         QTimer::singleShot(0, app, [] { QCoreApplication::quit(); });
         QCoreApplication::exec();

@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace platform;
+using namespace sys;
 using testsupport::readRaw;
 using testsupport::writeRaw;
 

@@ -16,8 +16,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
-using platform::PdfPrinter;
-using platform::PrinterDevice;
+using sys::PdfPrinter;
+using sys::PrinterDevice;
 
 namespace {
 
@@ -82,10 +82,10 @@ private slots:
     void twoPagesWithTextAtKnownTwips() {
         testsupport::TempHome home;
         testsupport::PromptScript prompts;
-        const QString target = platform::programPath("PDF") + "/Noord.pdf";
+        const QString target = sys::programPath("PDF") + "/Noord.pdf";
         prompts.answerFile(target);
 
-        PdfPrinter printer(platform::PdfPrinterName());
+        PdfPrinter printer(sys::PdfPrinterName());
         QCOMPARE(printer.ScaleWidth(), 11900);  // A4, 595 x 842 points
         QCOMPARE(printer.ScaleHeight(), 16840);
         printer.SetDocumentName("Noord");
@@ -101,7 +101,7 @@ private slots:
 
         QCOMPARE(prompts.count(), 1);
         QCOMPARE(prompts.last().kind, testsupport::RecordedPrompt::SaveFile);
-        QCOMPARE(prompts.last().folder, platform::programPath("PDF"));
+        QCOMPARE(prompts.last().folder, sys::programPath("PDF"));
         QCOMPARE(prompts.last().proposedName, QString("Noord.pdf"));
         QCOMPARE(printer.LastFile(), target);
 
@@ -129,12 +129,12 @@ private slots:
         testsupport::TempHome home;
         testsupport::PromptScript prompts;
         prompts.answerFile("");
-        PdfPrinter printer(platform::PdfPrinterName());
+        PdfPrinter printer(sys::PdfPrinterName());
         printer.PaintPicture(Picture("x"), 0, 0, 1440, 720);
         QVERIFY(!printer.EndDoc());
         QCOMPARE(printer.ErrorText(), QString());  // a plain cancel
-        QVERIFY(QDir(platform::programPath("PDF")).entryList(QDir::Files).isEmpty());
-        QCOMPARE(QDir(platform::programPath("")).entryList({"*.pdf"}, QDir::Files).size(), 0);
+        QVERIFY(QDir(sys::programPath("PDF")).entryList(QDir::Files).isEmpty());
+        QCOMPARE(QDir(sys::programPath("")).entryList({"*.pdf"}, QDir::Files).size(), 0);
     }
 
     // The printer asks for the file name only through the asker handed to
@@ -145,33 +145,33 @@ private slots:
         testsupport::PromptScript prompts;  // no answers: any prompt fails
         QStringList asked;
         const QString target = home.file("eigen.pdf");
-        const platform::PdfFileNameAsker program = platform::SetPdfFileNameAsker(
+        const sys::PdfFileNameAsker program = sys::SetPdfFileNameAsker(
             [&](const QString& title, const QString& folder, const QString& proposed) {
                 asked << title << folder << proposed;
                 return target;
             });
         QVERIFY(program);
-        PdfPrinter printer(platform::PdfPrinterName());
+        PdfPrinter printer(sys::PdfPrinterName());
         printer.SetDocumentName("Oost");
         printer.PaintPicture(Picture("x"), 0, 0, 1440, 720);
         QVERIFY(printer.EndDoc());
-        QCOMPARE(asked, QStringList({platform::PdfPrinterName(), platform::programPath("PDF"), "Oost.pdf"}));
+        QCOMPARE(asked, QStringList({sys::PdfPrinterName(), sys::programPath("PDF"), "Oost.pdf"}));
         QCOMPARE(printer.LastFile(), target);
         QCOMPARE(prompts.count(), 0);
 
-        platform::SetPdfFileNameAsker(nullptr);
+        sys::SetPdfFileNameAsker(nullptr);
         printer.PaintPicture(Picture("x"), 0, 0, 1440, 720);
         QVERIFY(!printer.EndDoc());
         QVERIFY2(printer.ErrorText().contains("Oost.pdf"), qPrintable(printer.ErrorText()));
-        QVERIFY(QDir(platform::programPath("PDF")).entryList(QDir::Files).isEmpty());
-        platform::SetPdfFileNameAsker(program);
+        QVERIFY(QDir(sys::programPath("PDF")).entryList(QDir::Files).isEmpty());
+        sys::SetPdfFileNameAsker(program);
         QCOMPARE(prompts.count(), 0);
     }
 
     void emptyJobAsksNothingAndWritesNothing() {
         testsupport::TempHome home;
         testsupport::PromptScript prompts;  // no answers: any prompt fails
-        PdfPrinter printer(platform::PdfPrinterName());
+        PdfPrinter printer(sys::PdfPrinterName());
         printer.NewPage();
         QVERIFY(printer.EndDoc());
         QCOMPARE(prompts.count(), 0);
@@ -185,7 +185,7 @@ private slots:
         testsupport::PromptScript prompts;
         const QString target = home.file("na.pdf");
         prompts.answerFile(target);
-        PdfPrinter printer(platform::PdfPrinterName());
+        PdfPrinter printer(sys::PdfPrinterName());
         printer.PaintPicture(Picture("Weg"), 0, 0, 1440, 720);
         printer.KillDoc();
         printer.PaintPicture(Picture("Nieuw"), 0, 0, 1440, 720);
@@ -201,11 +201,11 @@ private slots:
         // The program hands its settings' folder to the printer at start-up.
         KoppelPdfMap();
         QDir().mkpath(home.file("elders"));
-        SchrijfIni("Mappen", "PDF Map", home.file("elders"), platform::programPath("taal.ini"));
+        SchrijfIni("Mappen", "PDF Map", home.file("elders"), sys::programPath("taal.ini"));
         IniWaarde = "blijft";
         testsupport::PromptScript prompts;
         prompts.answerFile(home.file("elders/zonder"));
-        PdfPrinter printer(platform::PdfPrinterName());
+        PdfPrinter printer(sys::PdfPrinterName());
         printer.SetDocumentName("Spel: 1/2");
         printer.PaintPicture(Picture("x"), 0, 0, 1440, 720);
         QVERIFY(printer.EndDoc());
@@ -215,15 +215,15 @@ private slots:
         QCOMPARE(IniWaarde, QString("blijft"));  // the job's read left the shared value alone
 
         // A folder that does not exist, or none at all: the program folder's PDF.
-        SchrijfIni("Mappen", "PDF Map", home.file("weg"), platform::programPath("taal.ini"));
-        QCOMPARE(platform::PdfFolder(), platform::programPath("PDF"));
-        platform::SetPdfFolderSource(nullptr);
-        SchrijfIni("Mappen", "PDF Map", home.file("elders"), platform::programPath("taal.ini"));
-        QCOMPARE(platform::PdfFolder(), platform::programPath("PDF"));
+        SchrijfIni("Mappen", "PDF Map", home.file("weg"), sys::programPath("taal.ini"));
+        QCOMPARE(sys::PdfFolder(), sys::programPath("PDF"));
+        sys::SetPdfFolderSource(nullptr);
+        SchrijfIni("Mappen", "PDF Map", home.file("elders"), sys::programPath("taal.ini"));
+        QCOMPARE(sys::PdfFolder(), sys::programPath("PDF"));
         // A folder handed by a source is found without regard to case.
-        platform::SetPdfFolderSource([&] { return home.file("ELDERS"); });
-        QCOMPARE(platform::PdfFolder(), home.file("elders"));
-        platform::SetPdfFolderSource(nullptr);
+        sys::SetPdfFolderSource([&] { return home.file("ELDERS"); });
+        QCOMPARE(sys::PdfFolder(), home.file("elders"));
+        sys::SetPdfFolderSource(nullptr);
     }
 
     void replacesAnOldFileAndReportsAFailedWrite() {
@@ -236,7 +236,7 @@ private slots:
         testsupport::PromptScript prompts;
         prompts.answerFile(target);
         prompts.answerFile(home.file("geen/map/x.pdf"));
-        PdfPrinter printer(platform::PdfPrinterName());
+        PdfPrinter printer(sys::PdfPrinterName());
         printer.PaintPicture(Picture("x"), 0, 0, 1440, 720);
         QVERIFY(printer.EndDoc());
         QFile now(target);
@@ -256,7 +256,7 @@ private slots:
         testsupport::PromptScript prompts;
         const QString target = home.file("twee.pdf");
         prompts.answerFile(target);
-        PdfPrinter printer(platform::PdfPrinterName());
+        PdfPrinter printer(sys::PdfPrinterName());
         QVERIFY(printer.SupportsCopies());
         printer.SetCopies(0);
         QCOMPARE(printer.Copies(), 1);
@@ -291,7 +291,7 @@ private slots:
         testsupport::PromptScript prompts;
         const QString target = home.file("liggend.pdf");
         prompts.answerFile(target);
-        PdfPrinter printer(platform::PdfPrinterName());
+        PdfPrinter printer(sys::PdfPrinterName());
         printer.SetPageOrientation(PrinterDevice::Orientation::Landscape);
         printer.SetPaperSize(QPageSize::A5);
         QCOMPARE(printer.ScaleWidth(), 11900);  // A5 landscape: 595 x 420 points

@@ -6,7 +6,7 @@
 #include "system/TextFile.h"
 #include "support/TestSupport.h"
 
-using namespace platform;
+using namespace sys;
 using testsupport::readRaw;
 using testsupport::writeRaw;
 

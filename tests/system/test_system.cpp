@@ -6,7 +6,7 @@
 #include "system/SingleInstance.h"
 #include "support/TestSupport.h"
 
-using namespace platform;
+using namespace sys;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "platform/prompts/PrintDialog.h"
+#include "platform/prompts/Prompt.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -100,7 +101,7 @@ PrintDialogWindow::PrintDialogWindow(const PrintDialogRequest& r, QWidget* paren
     // Copies are offered only for a printer that prints them; any other
     // prints one.
     auto offerCopies = [this, copiesLabel](const QString& printer) {
-        const bool can = PrinterSupportsCopies(printer);
+        const bool can = sys::PrinterSupportsCopies(printer);
         copies->setEnabled(can);
         copiesLabel->setEnabled(can);
         if (!can)
@@ -161,7 +162,7 @@ void PrintDialogWindow::TakeChoices(PrintDialogRequest& r) const {
 
 bool RunPrintDialog(PrintDialogRequest& request, QWidget* parent) {
     PrintDialogWindow dialog(request, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    if (ExecPrompt(dialog) != QDialog::Accepted)
         return false;
     dialog.TakeChoices(request);
     return true;

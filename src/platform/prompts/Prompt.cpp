@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
+#include <optional>
 
 #include "platform/App.h"
 #include "platform/Form.h"
@@ -130,6 +131,12 @@ void prepareFileDialog(QFileDialog& dlg) {
 }
 }  // namespace
 
+int ExecPrompt(QDialog& dialog) {
+    std::optional<KeysAroundPrompt> own;
+    if (!ClaimPromptGuard()) own.emplace();
+    return dialog.exec();
+}
+
 PromptHandler* SetPromptHandler(PromptHandler* handler) {
     PromptHandler* previous = g_handler;
     g_handler = handler;
@@ -166,7 +173,7 @@ namespace {
 // test's prompt handler answers it there too). Handed in as this file is
 // loaded, before main: every program that prints links the prompts.
 [[maybe_unused]] const bool g_pdfAsksHere = [] {
-    SetPdfFileNameAsker([](const QString& title, const QString& folder, const QString& proposed) {
+    sys::SetPdfFileNameAsker([](const QString& title, const QString& folder, const QString& proposed) {
         return GetSaveFileName(title, folder, proposed, QStringLiteral("PDF (*.pdf)"));
     });
     return true;
@@ -226,7 +233,7 @@ int QtPromptHandler::MsgBox(const QString& prompt, int style, const QString& tit
     box.setDefaultButton(buttons[def < buttons.size() ? def : 0]);
     for (std::size_t i = 0; i < choices.size(); ++i)
         if (choices[i].result == vbCancel || (choices.size() == 1)) box.setEscapeButton(buttons[i]);
-    box.exec();
+    ExecPrompt(box);
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) return choices[i].result;
     // Closed without a button: the cancel button when there is one, else the first.
@@ -245,7 +252,7 @@ QString QtPromptHandler::GetSaveFileName(const QString& title, const QString& fo
     // The extension of the filter is added when the user types none.
     const QRegularExpressionMatch m = QRegularExpression(R"(\*\.([A-Za-z0-9]+))").match(filter);
     if (m.hasMatch()) dlg.setDefaultSuffix(m.captured(1));
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+    if (ExecPrompt(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
     return dlg.selectedFiles().first();
 }
 
@@ -254,7 +261,7 @@ QString QtPromptHandler::GetOpenFileName(const QString& title, const QString& fo
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
     prepareFileDialog(dlg);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+    if (ExecPrompt(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
     return dlg.selectedFiles().first();
 }
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
+
 namespace platform {
 
 // Buttons, icon and default button of a message box (added together).
@@ -50,6 +52,13 @@ public:
     // True for OK; the request then holds the choices.
     virtual bool PrintDialog(PrintDialogRequest& request) = 0;
 };
+
+// Runs a modal dialog of the layer (a message box, a file dialog, the print
+// dialog) and returns its result: the one way a dialog is shown, so that
+// the key rule for boxes (PromptKeys.h) holds for every one of them,
+// however it was reached. The build lets no file outside this folder
+// include a dialog.
+int ExecPrompt(QDialog& dialog);
 
 // title "" means the program's title.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());

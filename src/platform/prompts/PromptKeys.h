@@ -20,11 +20,26 @@
 // first key after a pause of the reaction interval is the user's: from
 // then on every key goes to the prompt.
 //
-// Keys typed meanwhile queue behind the held ones. Each key event carries
-// the time it was pressed; a key without a time (0) is taken as pressed
-// now. The mouse is never held.
-
-class QKeyEvent;
+// Keys typed meanwhile queue behind the held ones. Held keys are given
+// back as if they had never been held: the first of them takes the focus
+// back to its text box, and the ones after it go wherever the keys before
+// them moved the focus (a Tab, an Enter, an access key); dead keys and
+// compose sequences make their letter. Keys that waited for a prompt that
+// has closed (typed after the key that answered it, or before it ever
+// came on screen) go on to where the focus is once its handler is done.
+//
+// A key belongs to the window where it went down: its repeats and its
+// release go there, or nowhere once that window has closed, until the key
+// is pressed again. A repeat the window system hands on as a release and a
+// new press at one time stamp is a repeat too.
+//
+// No key acts in a window the user cannot see: a key or click at a
+// disabled window whose open child is minimised, or was on screen and has
+// lost the keyboard to it, brings that child back and types nothing into
+// it until the window system has made it the active window again.
+//
+// Each key event carries the time it was pressed; a key without a time (0)
+// is taken as pressed now. The mouse is never held.
 
 namespace platform {
 
@@ -51,6 +66,11 @@ public:
     UserCommand& operator=(const UserCommand&) = delete;
 };
 
+// True, once, for the innermost prompt guard while no dialog has run under
+// it yet: the dialog about to run is that prompt's. ExecPrompt asks, and
+// opens a guard of its own when none is waiting for it.
+bool ClaimPromptGuard();
+
 // Keys held back and not delivered yet.
 int HeldKeyCount();
 
@@ -65,14 +85,10 @@ bool PromptInterruptsTyping();
 // Prompts opened since the program started.
 int PromptsOpened();
 
-// Puts the key rules in place; the program and the window tests call it
-// once the application exists (showing a window does too).
+// Puts the key rules in place, these and those of KeyCommands.h; the
+// program and the window tests call it once the application exists
+// (showing a window does too).
 void InstallKeyRouter();
-
-// Alt with a character: a command (an access key, a window's own Alt
-// key), never text. One that no control takes types nothing anywhere and
-// rings the bell.
-bool IsAltChord(const QKeyEvent* e);
 
 // Now, on the clock the window system stamps its key events with.
 unsigned long InputClockNow();

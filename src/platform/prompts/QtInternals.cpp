@@ -1,8 +1,11 @@
 #include "platform/prompts/QtInternals.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <private/qguiapplication_p.h>
+#include <qpa/qplatforminputcontext.h>
+#include <qpa/qplatformintegration.h>
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qwindowsysteminterface.h>
 #include <qpa/qwindowsysteminterface_p.h>
@@ -41,10 +44,12 @@ public:
             if (hook_->windowSystemKey(raw)) return true;
             k->window = raw.window;
         } else if (e->type & QWindowSystemInterfacePrivate::UserInputEvent) {
-            const bool press = e->type == QWindowSystemInterfacePrivate::Mouse &&
-                               static_cast<QWindowSystemInterfacePrivate::MouseEvent*>(e)->buttonType ==
-                                   QEvent::MouseButtonPress;
-            hook_->windowSystemInput(press);
+            const bool mouse = e->type == QWindowSystemInterfacePrivate::Mouse;
+            auto* m = static_cast<QWindowSystemInterfacePrivate::MouseEvent*>(e);
+            const bool press = mouse && m->buttonType == QEvent::MouseButtonPress;
+            hook_->windowSystemInput(press, mouse ? m->window.data() : nullptr);
+        } else if (e->type == QWindowSystemInterfacePrivate::ActivatedWindow) {
+            hook_->windowSystemActivated(static_cast<QWindowSystemInterfacePrivate::ActivatedWindowEvent*>(e)->activated);
         }
         return QWindowSystemEventHandler::sendEvent(e);
     }
@@ -76,6 +81,16 @@ bool IsWindowBlocked(QWindow* window) {
 void ActivateWindowNow(QWindow* window) {
     QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
         window, Qt::ActiveWindowFocusReason);
+}
+
+bool InputMethodTakes(const RawKey& k) {
+    QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
+    QPlatformInputContext* im = platform ? platform->inputContext() : nullptr;
+    if (!im) return false;
+    QKeyEvent e(k.type, k.key, k.modifiers, k.nativeScanCode, k.nativeVirtualKey, k.nativeModifiers, k.text,
+                k.autoRepeat, k.count);
+    e.setTimestamp(k.timestamp);
+    return im->filterEvent(&e);
 }
 
 unsigned long InputClockNow() {

@@ -40,8 +40,12 @@ public:
     // aimed at key.window (which the hook may change).
     virtual bool windowSystemKey(RawKey& key) = 0;
     // Any other input of the user (mouse, wheel, touch), before Qt has it;
-    // buttonPress for a mouse button going down.
-    virtual void windowSystemInput(bool buttonPress) = 0;
+    // buttonPress for a mouse button going down, in `window`.
+    virtual void windowSystemInput(bool buttonPress, QWindow* window) = 0;
+    // The window system made `window` the active window (the user's click,
+    // the window manager's choice), before Qt has it; never for the
+    // program's own ActivateWindowNow.
+    virtual void windowSystemActivated(QWindow* window) = 0;
 };
 
 // Puts the hook in place (once; later calls change nothing).
@@ -58,6 +62,13 @@ bool IsWindowBlocked(QWindow* window);
 // Makes `window` the focus window now, without waiting for the window
 // system.
 void ActivateWindowNow(QWindow* window);
+
+// Hands a key to the platform's input method (dead keys, compose
+// sequences), as the window system's reader does before it queues a key:
+// true when the input method took it (it composes, or it sent the text it
+// composed to the focus object). The program calls it for keys it held
+// back while the focus was on a control that takes no text.
+bool InputMethodTakes(const RawKey& key);
 
 // Now, on the clock the window system stamps its key events with.
 unsigned long InputClockNow();
