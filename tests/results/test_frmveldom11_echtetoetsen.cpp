@@ -72,18 +72,29 @@ QProcessEnvironment KindOmgeving(const QString& thuis, const Ronde& r) {
 // answering it.
 constexpr int kLeestijd = 900;
 
-// What the board files hold, a line a board, its tables' contracts as the
-// slip shows them, for a message.
+// What the board files hold, a line a board: each filled row's contract as
+// the slip shows it (on both sides for a board passed out or not played).
 QString Opgeslagen(int borden, int taal) {
     QStringList uit;
     for (int b = 1; b <= borden; ++b) {
         std::vector<uitslag::SpelRij> rijen;
         uitslag::LeesSpelUitslag("W", b, uitslag::NotatieAlfabet(taal), rijen);
         QStringList tafels;
-        for (const uitslag::SpelRij& rij : rijen) tafels << rij.contractNZ + rij.contractOW;
+        for (const uitslag::SpelRij& rij : rijen)
+            if (!(rij.contractNZ + rij.contractOW).isEmpty()) tafels << rij.contractNZ + rij.contractOW;
         uit << tafels.join(' ');
     }
     return uit.join('\n');
+}
+// The same line for the contracts typed for one board.
+QString AlsOpDeSlip(const QStringList& contracten) {
+    QStringList tafels;
+    for (const QString& c : contracten) {
+        const QString slip = uitslag::SlipTekst(c);
+        const bool beide = c.size() == 1;
+        tafels << (beide ? slip + slip : slip);
+    }
+    return tafels.join(' ');
 }
 
 // Whether this run of the test program types in this language.
@@ -130,17 +141,18 @@ class TestEchteToetsen : public QObject {
         // Every box answered, none left open, no key left over.
         QCOMPARE(kind.Aantal("BOX"), int(r.antwoorden.size()));
         QVERIFY2(uit.contains("OPEN 0 HELD 0"), qPrintable(uit));
-        for (int b = 1; b <= r.borden.size(); ++b) {
+        // Every board as meant, told board by board when not.
+        QStringList verwacht, na;
+        for (const QStringList& bord : r.borden) verwacht << AlsOpDeSlip(bord);
+        for (int ms : r.msNaAntwoord) na << QString::number(ms);
+        const QString gehouden = Opgeslagen(int(r.borden.size()), r.taal);
+        QVERIFY2(gehouden == verwacht.join('\n'),
+                 qPrintable("the boards should hold (a line each):\n" + verwacht.join('\n') + "\nthey hold:\n" +
+                            gehouden + (na.isEmpty() ? QString() : "\ntyped on " + na.join(", ") +
+                                                                       " ms after the answers, in turn") +
+                            "\n" + uit));
+        for (int b = 1; b <= r.borden.size() && !QTest::currentTestFailed(); ++b)
             ControleerBord(b, r.borden.at(b - 1), r.taal);
-            if (QTest::currentTestFailed()) {
-                qWarning("%s", qPrintable(uit));
-                QStringList verwacht;
-                for (const QStringList& bord : r.borden) verwacht << bord.join(' ');
-                qWarning("the boards should hold:\n%s\nthey hold:\n%s", qPrintable(verwacht.join('\n')),
-                         qPrintable(Opgeslagen(int(r.borden.size()), r.taal)));
-                return;
-            }
-        }
     }
 
     // The English program's main window in a child on the server, a set
@@ -218,10 +230,11 @@ private slots:
     }
 
     // The question answered by its letter, or by Alt and its button's key,
-    // and the typist going on at once, 0, 30 and 60 ms after the answer
-    // (one board each, "next board" ticked, Yes and No in turn): the answer
-    // completes the contract it asked about, and every key typed on after
-    // it is the next contracts', a "+1" right after the answer among them.
+    // and the typist going on at once, 60, 30 and 0 ms after the answer
+    // (one board each, "next board" ticked, Yes and No in turn; a key lost
+    // at 0 ms spoils no earlier board): the answer completes the contract
+    // it asked about, and every key typed on after it is the next
+    // contracts', a "+1" right after the answer among them.
     void theDoubleQuestionAnsweredAndTypedOnAtOnce_data() {
         QTest::addColumn<int>("taal");
         QTest::addColumn<bool>("alt");
@@ -247,7 +260,7 @@ private slots:
         for (int b = 0; b < 3; ++b) {
             const bool ja = (b % 2 == 0) != alt;
             ronde.antwoorden << QString(alt ? "alt+" : "") + (ja ? (taal == 11 ? "y" : "j") : "n");
-            ronde.msNaAntwoord << 30 * b;
+            ronde.msNaAntwoord << 60 - 30 * b;
             ronde.daarna << leider.at(b) + na1.at(b) + na2.at(b) + (b < 2 ? voor.at(b + 1) + vraag : QString());
             ronde.borden << QStringList{voor.at(b), "5" + r + (ja ? "-1!" : "-11") + leider.at(b), na1.at(b), na2.at(b)};
         }
