@@ -327,7 +327,8 @@ private slots:
     // A key at the window behind a child the user cannot see (minimised,
     // or turned away from: the window system activated the window behind)
     // brings the child back and types nothing into it until the window
-    // system has made it active again; then it types as usual.
+    // system has made it active again and the user has had a moment to see
+    // it; then it types as usual.
     void noKeyTypesIntoAChildTheUserCannotSee_data() {
         QTest::addColumn<bool>("minimised");
         QTest::newRow("minimised") << true;
@@ -357,8 +358,14 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(kind.txtNaam.Text(), QStringLiteral("ab"));
         QCOMPARE(BellCount(), bellen + 1);
-        // Once it is the active window again, it takes the keys.
+        // Keys typed on at once, now aimed at the child, were still meant
+        // for the window behind: nothing of them either.
         QTRY_VERIFY(QGuiApplication::focusWindow() == VensterVan(kind));
+        Letters(VensterVan(kind), "x");
+        QTest::qWait(100);
+        QCOMPARE(kind.txtNaam.Text(), QStringLiteral("ab"));
+        // Once the user has had it in sight for a moment, it takes the keys.
+        QTest::qWait(int(ReactionInterval) + 100);
         Letters(VensterVan(kind), "c");
         QTRY_COMPARE(kind.txtNaam.Text(), QStringLiteral("abc"));
         Unload(kind);

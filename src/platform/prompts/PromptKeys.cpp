@@ -218,7 +218,24 @@ public:
     void windowSystemActivated(QWindow* window) override {
         if (!window) return;
         insert(seen_, window);
-        remove(awaiting_, window);
+        for (Awaited& a : awaiting_)
+            if (a.window == window && !a.active) {
+                a.active = true;
+                a.activeAt = InputClockNow();
+            }
+    }
+
+    // A window brought back takes keys once the window system has made it
+    // active again and the user could have seen it: the keys of the typing
+    // run that went on meanwhile were meant for the window behind and are
+    // dropped; the first key after a pause of the reaction interval is the
+    // user's for it.
+    bool stillUnseen(QWindow* w, ulong t, bool run) {
+        const auto a = std::find_if(awaiting_.begin(), awaiting_.end(), [w](const Awaited& x) { return x.window == w; });
+        if (a == awaiting_.end()) return false;
+        if (!a->active || before(t, a->activeAt + ReactionInterval) || run) return true;
+        awaiting_.erase(a);
+        return false;
     }
 
     bool windowSystemKey(RawKey& k) override { return route(k, false); }
@@ -265,7 +282,13 @@ public:
             }
             QWindow* target = nullptr;
             switch (pressTarget(k.window, target)) {
-            case Target::Window: dispatch(k, target, replay); return true;
+            case Target::Window:
+                if (!replay && stillUnseen(target, k.timestamp, run)) {
+                    owners_[keyId(k)] = nullptr;  // its repeats act nowhere either
+                    return true;
+                }
+                dispatch(k, target, replay);
+                return true;
             case Target::Dropped: owners_[keyId(k)] = nullptr; return true;  // its repeats act nowhere either
             case Target::None: return false;
             }
@@ -403,7 +426,7 @@ public:
         if (e->type() == QEvent::Hide && w->isWindow() && w->windowHandle()) {
             // Shown again, a window is new to the user.
             remove(seen_, w->windowHandle());
-            remove(awaiting_, w->windowHandle());
+            forgetAwaited(w->windowHandle());
         }
         if (prompts.empty()) return false;
         Level& p = prompts.back();
@@ -466,10 +489,11 @@ public:
         target = focus;
         if (focus && (!activeWindow || focus == activeWindow || !IsDisabledFormWindow(focus))) return Target::Window;
         if (!activeWindow) return Target::None;
-        // The keyboard is at a disabled window while a window it opened is
-        // up: a new one gets the keys typed after the command, one the user
-        // no longer sees comes back first.
-        if (focus && outOfSight(activeWindow)) {
+        // The key is aimed at a disabled window, or the keyboard is at one,
+        // while a window it opened is up: a new one gets the keys typed
+        // after the command, one the user no longer sees comes back first.
+        const bool atOpener = (aimed && IsDisabledFormWindow(aimed)) || (focus && IsDisabledFormWindow(focus));
+        if (atOpener && outOfSight(activeWindow)) {
             bringBackChild(true);
             return Target::Dropped;
         }
@@ -482,7 +506,7 @@ public:
     // active again, or on screen before and no longer active.
     bool outOfSight(QWindow* w) const {
         QWidget* top = TopLevelWidgetOf(w);
-        return (top && top->isMinimized()) || contains(awaiting_, w) || contains(seen_, w);
+        return (top && top->isMinimized()) || awaited(w) || contains(seen_, w);
     }
 
     // The program's active window, opened by the disabled window the user
@@ -493,14 +517,23 @@ public:
         QWindow* w = child && child->Enabled() && child->hasWidget() ? child->widget()->windowHandle() : nullptr;
         // A click on the window behind a new child needs nothing more than
         // the activation the window asks for (Form::widgetActivated).
-        if (!w || contains(awaiting_, w) || (!keyDropped && !outOfSight(w))) return;
+        if (!w || awaited(w) || (!keyDropped && !outOfSight(w))) return;
         remove(seen_, w);
-        insert(awaiting_, w);
+        awaiting_.push_back({w});
         if (keyDropped) Bell();
         const quint64 id = child->InstanceId();
         QTimer::singleShot(0, QCoreApplication::instance(), [id] {
             if (Form* f = OpeningForm(); f && f->InstanceId() == id) BringBack(*f);
         });
+    }
+
+    bool awaited(const QWindow* w) const {
+        return std::any_of(awaiting_.begin(), awaiting_.end(), [w](const Awaited& a) { return a.window == w; });
+    }
+    void forgetAwaited(const QWindow* w) {
+        awaiting_.erase(std::remove_if(awaiting_.begin(), awaiting_.end(),
+                                       [w](const Awaited& a) { return !a.window || a.window == w; }),
+                        awaiting_.end());
     }
 
     // The held keys and composed texts typed after the key that opened a
@@ -672,9 +705,14 @@ private:
     };
     Arrival lastArrival_;
     // Windows the window system has made active since they were shown, and
-    // windows asked back on screen that it has not made active yet.
+    // windows asked back on screen that the user has not seen again yet.
     std::vector<QPointer<QWindow>> seen_;
-    std::vector<QPointer<QWindow>> awaiting_;
+    struct Awaited {
+        QPointer<QWindow> window;
+        bool active = false;  // the window system has made it active again
+        ulong activeAt = 0;
+    };
+    std::vector<Awaited> awaiting_;
 };
 
 KeyRouter& router() {

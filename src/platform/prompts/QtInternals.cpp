@@ -1,5 +1,7 @@
 #include "platform/prompts/QtInternals.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -10,7 +12,10 @@
 #include <qpa/qwindowsysteminterface.h>
 #include <qpa/qwindowsysteminterface_p.h>
 
+#include <algorithm>
 #include <ctime>
+
+#include <xcb/xcb.h>
 
 namespace platform::qtinternals {
 
@@ -33,6 +38,39 @@ RawKey rawKeyOf(const KeyEvent* k) {
     r.count = k->repeatCount;
     return r;
 }
+
+// A window of the program's that the window system knows by this id.
+bool knownWindow(WId id) {
+    const QWindowList windows = QGuiApplication::allWindows();
+    return std::any_of(windows.begin(), windows.end(), [id](QWindow* w) { return w->handle() && w->winId() == id; });
+}
+
+// Under X, the server sends a key to the window that has the keyboard when
+// the key goes down or up. When that window was a box the key before
+// closed (a question answered, a dialog accepted), and the program has
+// already thrown it away, Qt's X plugin no longer knows the window and
+// drops the key: the keys typed on at once after the answer would be lost.
+// Such a key is handed on as one for the program's focus window, and the
+// key rules decide where it goes.
+class OrphanKeys : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        auto* e = static_cast<xcb_generic_event_t*>(message);
+        const uint8_t kind = e->response_type & ~0x80;
+        if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+        auto* key = reinterpret_cast<xcb_key_press_event_t*>(e);
+        if (knownWindow(key->event)) return false;
+        QWindow* to = QGuiApplication::focusWindow();
+        if (!to || !to->handle()) {
+            to = nullptr;
+            for (QWindow* w : QGuiApplication::topLevelWindows())
+                if (w->isVisible() && w->handle()) to = w;
+        }
+        if (to) key->event = xcb_window_t(to->winId());
+        return false;
+    }
+};
 
 class Handler : public QWindowSystemEventHandler {
 public:
@@ -65,6 +103,8 @@ void InstallInputHook(InputHook* hook) {
     if (installed || !hook) return;
     installed = new Handler(hook);
     QWindowSystemInterfacePrivate::installWindowSystemEventHandler(installed);
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QCoreApplication::instance()->installNativeEventFilter(new OrphanKeys);
 }
 
 void DeliverKey(const RawKey& k, QWindow* target) {
