@@ -22,6 +22,7 @@
 #include "support/PrintTestSupport.h"
 #include "support/PromptScript.h"
 #include "support/TestSupport.h"
+#include "support/Waakhond.h"
 
 using namespace platform;
 using namespace sys;
@@ -57,6 +58,7 @@ QStringList Namen(const std::vector<Control*>& controls) {
 
 class TestHoofdscherm : public QObject {
     Q_OBJECT
+    testsupport::Waakhond waakhond;  // a box left open fails the test within seconds, by name
     int ended_ = 0;
 
     // The main window with the program's real dialogs.

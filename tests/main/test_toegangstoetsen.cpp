@@ -42,6 +42,7 @@
 #include "support/MailTxtFixture.h"
 #include "support/TestSupport.h"
 #include "support/VensterThuis.h"
+#include "support/Waakhond.h"
 
 using namespace platform;
 using namespace sys;
@@ -231,6 +232,7 @@ QStringList Toestand(Form& f) {
 
 class TestToegangsToetsen : public QObject {
     Q_OBJECT
+    testsupport::Waakhond waakhond;  // a box left open fails the test within seconds, by name
     testsupport::VensterThuis home;
     QStringList fouten;
 

@@ -10,6 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/prompts/Prompt.h"
+#include "support/Waakhond.h"
 
 using namespace platform;
 
@@ -55,6 +56,7 @@ QKeyEvent repeated(QEvent::Type type, Qt::Key key) { return QKeyEvent(type, key,
 
 class TestEventsKeyRules : public QObject {
     Q_OBJECT
+    testsupport::Waakhond waakhond;  // a box left open fails the test within seconds, by name
 private slots:
     void initTestCase() {
         SetupApplication(*qApp);

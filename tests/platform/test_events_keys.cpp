@@ -7,6 +7,7 @@
 #include "platform/App.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "support/Waakhond.h"
 
 using namespace platform;
 
@@ -57,6 +58,7 @@ public:
 
 class TestEventsKeys : public QObject {
     Q_OBJECT
+    testsupport::Waakhond waakhond;  // a box left open fails the test within seconds, by name
 private slots:
     void initTestCase() { SetupApplication(*qApp); }
 

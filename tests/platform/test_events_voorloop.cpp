@@ -17,6 +17,7 @@
 #include "platform/prompts/Prompt.h"
 #include "platform/prompts/PromptKeys.h"
 #include "support/SysteemToetsen.h"
+#include "support/Waakhond.h"
 
 using namespace platform;
 
@@ -89,6 +90,7 @@ constexpr qint64 LeesTijd = ReactionInterval + 300;
 
 class TestEventsVoorloop : public QObject {
     Q_OBJECT
+    testsupport::Waakhond waakhond;  // a box left open fails the test within seconds, by name
 private slots:
     void initTestCase() { SetupApplication(*qApp); }
 

@@ -17,6 +17,7 @@
 #include "platform/Grid.h"
 #include "platform/Screen.h"
 #include "shared/Scherm.h"
+#include "support/Waakhond.h"
 
 using namespace platform;
 
@@ -93,6 +94,7 @@ void key(Form& f, int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
 
 class TestFocusKeys : public QObject {
     Q_OBJECT
+    testsupport::Waakhond waakhond;  // a box left open fails the test within seconds, by name
 private slots:
     void initTestCase() { SetupApplication(*qApp); }
 

@@ -13,6 +13,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Screen.h"
+#include "support/Waakhond.h"
 
 using namespace platform;
 
@@ -95,6 +96,7 @@ void wheel(QWidget* w, int delta) {
 
 class TestFormsKeyboard : public QObject {
     Q_OBJECT
+    testsupport::Waakhond waakhond;  // a box left open fails the test within seconds, by name
 private slots:
     void initTestCase() { SetupApplication(*qApp); }
 

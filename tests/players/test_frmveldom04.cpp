@@ -24,6 +24,7 @@
 #include "support/PromptScript.h"
 #include "support/TestSupport.h"
 #include "support/VensterThuis.h"
+#include "support/Waakhond.h"
 
 using namespace platform;
 using namespace sys;
@@ -97,6 +98,7 @@ void TypSnel(Form& f, const QString& tekst) {
 
 class TestFrmVeldom04 : public QObject {
     Q_OBJECT
+    testsupport::Waakhond waakhond;  // a box left open fails the test within seconds, by name
 
 protected:
     testsupport::VensterThuis home;

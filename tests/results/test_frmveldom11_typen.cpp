@@ -30,6 +30,7 @@
 #include "support/SysteemToetsen.h"
 #include "support/TestSupport.h"
 #include "support/VensterThuis.h"
+#include "support/Waakhond.h"
 
 using namespace platform;
 
@@ -119,6 +120,7 @@ void Tik(frmVeldom11Form& f, const QString& tekst) { QTest::keyClicks(f.txtContr
 
 class TestFrmVeldom11Typen : public QObject {
     Q_OBJECT
+    testsupport::Waakhond waakhond;  // a box left open fails the test within seconds, by name
 
     testsupport::VensterThuis home;
 

@@ -19,6 +19,7 @@
 #include "support/PromptScript.h"
 #include "support/TestSupport.h"
 #include "support/VensterThuis.h"
+#include "support/Waakhond.h"
 
 using namespace platform;
 using namespace sys;
@@ -44,6 +45,7 @@ Form* Actief() { return ActiveForm(); }
 
 class TestSaveas : public QObject {
     Q_OBJECT
+    testsupport::Waakhond waakhond;  // a box left open fails the test within seconds, by name
 
     testsupport::VensterThuis home;
     // The file image of the set dealt for the test.
