@@ -23,6 +23,7 @@
 #include "support/ChildMain.h"
 #include "support/EchteX.h"
 #include "support/SysteemToetsen.h"
+#include "support/Waakhond.h"
 
 using namespace platform;
 using testsupport::WachtrijDrukLos;
@@ -89,32 +90,6 @@ void Letters(QWindow* w, const QString& s) {
     for (QChar c : s) Letter(w, c);
 }
 
-// Closes a box left open longer than a few seconds, so that a test whose
-// keys went astray fails by its own checks rather than hanging.
-class BoxWachter {
-public:
-    BoxWachter() {
-        timer_.setInterval(100);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (!box) {
-                open_.invalidate();
-                return;
-            }
-            if (!open_.isValid()) open_.start();
-            if (open_.elapsed() < 4000) return;
-            gesloten << box->windowTitle();
-            box->close();
-        });
-        timer_.start();
-    }
-    QStringList gesloten;
-
-private:
-    QTimer timer_;
-    QElapsedTimer open_;
-};
-
 // The reader answers a question once it has been on screen for a while,
 // with keys given by `antwoord` (the question's window).
 class Lezer {
@@ -148,6 +123,7 @@ void Opruimen(Form& f) {
 
 class TestEventsOpdracht : public QObject {
     Q_OBJECT
+    testsupport::Waakhond waakhond;  // a box left open fails the test within seconds, by name
 private slots:
     void initTestCase() { SetupApplication(*qApp); }
 
@@ -160,14 +136,12 @@ private slots:
         f.Show();
         f.txtA.widget()->setFocus();
         DoEvents();
-        BoxWachter wachter;
         QWindow* w = VensterVan(f);
         Letter(w, 'v', Qt::AltModifier);
         Letters(w, "nx");
         QTRY_COMPARE_WITH_TIMEOUT(f.log.size(), 2, 6000);
         QCOMPARE(f.log, QStringList({"button asked: no", "A x"}));
         QCOMPARE(f.txtA.Text(), QStringLiteral("x"));
-        QCOMPARE(wachter.gesloten, QStringList());
         Opruimen(f);
     }
 
@@ -185,7 +159,6 @@ private slots:
         f.Show();
         f.txtA.widget()->setFocus();
         DoEvents();
-        BoxWachter wachter;
         Lezer lezer([mods](QWindow* vraag) {
             Letter(vraag, 'n', mods);
             Letters(vraag, "kl");
@@ -194,7 +167,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(f.log.size(), 4, 6000);
         QCOMPARE(f.log, QStringList({"A q", "asked: no", "B k", "B l"}));
         QCOMPARE(f.txtB.Text(), QStringLiteral("kl"));
-        QCOMPARE(wachter.gesloten, QStringList());
         Opruimen(f);
     }
 
@@ -206,7 +178,6 @@ private slots:
         f.Show();
         f.txtA.widget()->setFocus();
         DoEvents();
-        BoxWachter wachter;
         Lezer lezer([](QWindow* vraag) { Letter(vraag, 'n'); });
         QWindow* w = VensterVan(f);
         Letters(w, "qab");
@@ -217,7 +188,6 @@ private slots:
         QCOMPARE(f.txtA.Text(), QStringLiteral("qab"));
         QCOMPARE(f.log.mid(0, 2), QStringList({"A q", "asked: no"}));
         QCOMPARE(QApplication::focusWidget(), f.txtB.widget());
-        QCOMPARE(wachter.gesloten, QStringList());
         Opruimen(f);
     }
 
@@ -246,7 +216,6 @@ private slots:
         f.Show();
         f.txtA.widget()->setFocus();
         DoEvents();
-        BoxWachter wachter;
         QWindow* w = VensterVan(f);
         Letter(w, 'v', Qt::AltModifier);
         Letters(w, "kl");
@@ -259,7 +228,6 @@ private slots:
     // came: the prompt functions, or the dialogs' own handler called
     // directly.
     void everyBoxRunsUnderTheKeyRuleOnce() {
-        BoxWachter wachter;
         QTimer sluit;
         sluit.setInterval(20);
         QObject::connect(&sluit, &QTimer::timeout, [] {
@@ -272,7 +240,6 @@ private slots:
         voor = PromptsOpened();
         QtPromptHandler().MsgBox("Sure?", vbOKOnly, "Titel");
         QCOMPARE(PromptsOpened(), voor + 1);
-        QCOMPARE(wachter.gesloten, QStringList());
     }
 
     // Esc closes the question it was pressed at. Its repeats, as the window
@@ -290,7 +257,6 @@ private slots:
         f.Show();
         f.txtA.widget()->setFocus();
         DoEvents();
-        BoxWachter wachter;
         QWindow* w = VensterVan(f);
         ulong t = 0;
         QTimer esc;
@@ -376,6 +342,7 @@ private slots:
 // Runs on the real X server the parent started.
 class TestEventsOpdrachtKind : public QObject {
     Q_OBJECT
+    testsupport::Waakhond waakhond;
 private slots:
     void initTestCase() { SetupApplication(*qApp); }
 
@@ -384,7 +351,6 @@ private slots:
         f.Show();
         f.txtA.widget()->setFocus();
         QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == VensterVan(f), 5000);
-        BoxWachter wachter;
         Lezer lezer([](QWindow* vraag) { Letter(vraag, 'n'); });
         QWindow* w = VensterVan(f);
         Letters(w, "qca");
@@ -403,7 +369,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(f.log.size(), 2, 6000);
         QTRY_COMPARE_WITH_TIMEOUT(HeldKeyCount(), 0, 3000);
         QTRY_COMPARE(f.txtA.Text(), QString::fromUtf8("qcaé"));
-        QCOMPARE(wachter.gesloten, QStringList());
         Opruimen(f);
     }
 };
