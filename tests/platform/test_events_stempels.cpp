@@ -41,7 +41,7 @@ ulong g_laatsteStempel = 0;
 // A letter key pressed at `tijd` on the input clock and released 30 ms
 // later.
 void Stempel(QWindow* venster, ulong tijd, QChar c, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    testsupport::WachtrijDrukLos(venster, Qt::Key_A + (c.unicode() - 'a'), mods, QString(c), tijd, 30);
+    testsupport::WachtrijLetter(venster, c, mods, tijd, 30);
     g_laatsteStempel = std::max(g_laatsteStempel, tijd + 30);
 }
 
@@ -152,6 +152,11 @@ class TestEventsStempels : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(InputClockNow() > schoon, 5000);
     }
 
+    static void Sluit(StempelForm& f) {
+        Unload(f);
+        DoEvents();
+    }
+
     // Types `c` into the first text box now, stamped `getypt`, and waits
     // until it is handled.
     static void TypNu(StempelForm& f, QChar c, ulong& getypt) {
@@ -209,8 +214,7 @@ private slots:
             QCOMPARE(f.log.join(" | "), QStringLiteral("A a | asked: yes"));
             QCOMPARE(f.txtA.Text(), QStringLiteral("a"));
         }
-        Unload(f);
-        DoEvents();
+        Sluit(f);
     }
 
     // An Alt chord in a text box is a command, not typing: a box it opens
@@ -238,8 +242,7 @@ private slots:
         if (doorTimer) BinnenInterval(f, akkoord);
         QCOMPARE(f.log.join(" | "), QStringLiteral("Alt+%1 | asked: yes").arg(letter.toUpper()));
         QCOMPARE(f.txtA.Text(), QString());
-        Unload(f);
-        DoEvents();
+        Sluit(f);
     }
 
     // After a key typed into a text box, a click (on an empty spot of the
@@ -266,8 +269,7 @@ private slots:
         BinnenInterval(f, getypt);
         QCOMPARE(f.log.join(" | "), QStringLiteral("A a | asked: yes"));
         QCOMPARE(f.txtA.Text(), QStringLiteral("a"));
-        Unload(f);
-        DoEvents();
+        Sluit(f);
     }
 
     // "j" and "y" typed right after the "q" that asks are held for the
@@ -288,8 +290,7 @@ private slots:
         QCOMPARE(f.txtB.Text(), QString());
         QCOMPARE(BellCount(), bellen + 1);
         QCOMPARE(f.widget()->focusWidget(), f.txtB.widget());
-        Unload(f);
-        DoEvents();
+        Sluit(f);
     }
 };
 

@@ -35,6 +35,13 @@ inline void WachtrijDrukLos(QWindow* venster, int toets, Qt::KeyboardModifiers m
     WachtrijToets(venster, QEvent::KeyRelease, toets, mods, tekst, tijd ? tijd + losNa : 0);
 }
 
+// A small letter's key ("a" to "z"), going down at `tijd` and up `losNa`
+// ms later; Alt or Ctrl with it make a chord.
+inline void WachtrijLetter(QWindow* venster, QChar letter, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                           ulong tijd = 0, ulong losNa = 0) {
+    WachtrijDrukLos(venster, Qt::Key_A + (letter.unicode() - 'a'), mods, QString(letter), tijd, losNa);
+}
+
 // A click of the left button at `plek` (in the window, pixels), pressed at
 // `tijd` and released 50 ms later, put in the same queue as the keys: it
 // comes behind every key queued before it, as a click through the window
