@@ -2,13 +2,8 @@
 // Keys put in the window system's queue, as the window system hands them to
 // the program: handled once pending events run, behind every key queued
 // before them, with the time stamp given (0: now).
-#include <QCoreApplication>
 #include <QString>
-#include <QTest>
 #include <QWindow>
-
-#include <atomic>
-#include <thread>
 
 #include "platform/prompts/QtInternals.h"
 
@@ -45,22 +40,9 @@ inline void WachtrijLetter(QWindow* venster, QChar letter, Qt::KeyboardModifiers
 // A click of the left button at `plek` (in the window, pixels), pressed at
 // `tijd` and released 50 ms later, put in the same queue as the keys: it
 // comes behind every key queued before it, as a click through the window
-// system does. Qt queues input only when it is handed in from another
-// thread (from its own thread it handles a click at once, past the
-// queue), so a thread of its own hands it in; it returns once the click
-// has been handled.
+// system does (QTest's own clicks are handled at once, past the queue).
 inline void WachtrijKlik(QWindow* venster, QPoint plek, ulong tijd) {
-    const QPointF scherm = venster->mapToGlobal(QPointF(plek));
-    std::atomic<bool> klaar = false;
-    std::thread hand([&] {
-        qt_handleMouseEvent(venster, plek, scherm, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
-                            Qt::NoModifier, int(tijd));
-        qt_handleMouseEvent(venster, plek, scherm, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
-                            Qt::NoModifier, int(tijd + 50));
-        klaar = true;
-    });
-    while (!klaar) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    hand.join();
+    platform::qtinternals::QueueClick(venster, QPointF(plek), tijd);
 }
 
 }  // namespace testsupport

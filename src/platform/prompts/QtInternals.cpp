@@ -150,6 +150,15 @@ unsigned long InputClockNow() {
     return ulong(QWindowSystemInterfacePrivate::eventTime.elapsed());
 }
 
+void QueueClick(QWindow* window, const QPointF& local, unsigned long timestamp) {
+    const QPointF global = window->mapToGlobal(local);
+    const ulong t = timestamp ? timestamp : InputClockNow();
+    QWindowSystemInterface::handleMouseEvent(window, t, local, global, Qt::LeftButton, Qt::LeftButton,
+                                             QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent(window, t + 50, local, global, Qt::NoButton, Qt::LeftButton,
+                                             QEvent::MouseButtonRelease);
+}
+
 void QueueKey(const RawKey& k) {
     // Qt queues what the window system hands it unless told to deliver at
     // once, which the program never does.

@@ -78,5 +78,8 @@ unsigned long InputClockNow();
 // queued before it. key.window null aims it at the focus window. For tests
 // that type with stamped times.
 void QueueKey(const RawKey& key);
+// The same for a click of the left mouse button at `local` in `window`,
+// released 50 ms after it went down.
+void QueueClick(QWindow* window, const QPointF& local, unsigned long timestamp);
 
 }  // namespace platform::qtinternals
