@@ -191,6 +191,25 @@ private slots:
         Opruimen(f);
     }
 
+    // A held access key acts when it comes back, and the keys held after it
+    // go where it leads: the question its button asks gets them.
+    void heldKeysFollowAHeldAccessKey() {
+        OpdrachtForm f;
+        f.Show();
+        f.txtA.widget()->setFocus();
+        DoEvents();
+        Lezer lezer([](QWindow* vraag) { Letter(vraag, 'n'); });
+        QWindow* w = VensterVan(f);
+        Letters(w, "qab");
+        Letter(w, 'v', Qt::AltModifier);
+        Letter(w, 'j');
+        QTRY_COMPARE_WITH_TIMEOUT(f.log.size(), 5, 6000);
+        QCOMPARE(f.log, QStringList({"A q", "asked: no", "A a", "A b", "button asked: yes"}));
+        QCOMPARE(f.txtA.Text(), QStringLiteral("qab"));
+        QCOMPARE(HeldKeyCount(), 0);
+        Opruimen(f);
+    }
+
     // A dead key held through a question composes its letter when it comes
     // back, through the input method of a real desktop (the child runs on
     // an X server of its own).
