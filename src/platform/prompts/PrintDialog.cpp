@@ -1,5 +1,6 @@
 #include "platform/prompts/PrintDialog.h"
 #include "platform/prompts/Prompt.h"
+#include "platform/prompts/PromptWindow.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -161,7 +162,7 @@ void PrintDialogWindow::TakeChoices(PrintDialogRequest& r) const {
 }
 
 bool RunPrintDialog(PrintDialogRequest& request, QWidget* parent) {
-    PrintDialogWindow dialog(request, parent);
+    PromptWindow<PrintDialogWindow> dialog(request, parent);
     if (ExecPrompt(dialog) != QDialog::Accepted)
         return false;
     dialog.TakeChoices(request);

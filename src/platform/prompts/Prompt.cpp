@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 #include <algorithm>
 #include <optional>
 
@@ -31,6 +32,8 @@
 #include "system/PdfPrinter.h"
 #include "platform/prompts/PrintDialog.h"
 #include "platform/prompts/PromptKeys.h"
+#include "platform/prompts/PromptWindow.h"
+#include "platform/prompts/QtInternals.h"
 
 namespace platform {
 
@@ -131,6 +134,13 @@ void prepareFileDialog(QFileDialog& dlg) {
 }
 }  // namespace
 
+void HandKeyboardBack(QWidget& dialog) {
+    QWindow* own = dialog.windowHandle();
+    QWidget* behind = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    if (!own || QGuiApplication::focusWindow() != own || !behind || !behind->isVisible()) return;
+    qtinternals::GiveKeyboard(behind->windowHandle());
+}
+
 int ExecPrompt(QDialog& dialog) {
     std::optional<KeysAroundPrompt> own;
     if (!ClaimPromptGuard()) own.emplace();
@@ -194,7 +204,7 @@ bool PrintDialog(PrintDialogRequest& request) {
 }
 
 int QtPromptHandler::MsgBox(const QString& prompt, int style, const QString& title) {
-    QMessageBox box(dialogParent());
+    PromptWindow<QMessageBox> box(dialogParent());
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     box.setText(prompt);
@@ -244,7 +254,7 @@ int QtPromptHandler::MsgBox(const QString& prompt, int style, const QString& tit
 
 QString QtPromptHandler::GetSaveFileName(const QString& title, const QString& folder, const QString& proposedName,
                                          const QString& filter) {
-    QFileDialog dlg(dialogParent(), title, folder, filter);
+    PromptWindow<QFileDialog> dlg(dialogParent(), title, folder, filter);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     prepareFileDialog(dlg);
@@ -257,7 +267,7 @@ QString QtPromptHandler::GetSaveFileName(const QString& title, const QString& fo
 }
 
 QString QtPromptHandler::GetOpenFileName(const QString& title, const QString& folder, const QString& filter) {
-    QFileDialog dlg(dialogParent(), title, folder, filter);
+    PromptWindow<QFileDialog> dlg(dialogParent(), title, folder, filter);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
     prepareFileDialog(dlg);

@@ -82,10 +82,10 @@ public:
             if (hook_->windowSystemKey(raw)) return true;
             k->window = raw.window;
         } else if (e->type & QWindowSystemInterfacePrivate::UserInputEvent) {
-            const bool mouse = e->type == QWindowSystemInterfacePrivate::Mouse;
-            auto* m = static_cast<QWindowSystemInterfacePrivate::MouseEvent*>(e);
-            const bool press = mouse && m->buttonType == QEvent::MouseButtonPress;
-            hook_->windowSystemInput(press, mouse ? m->window.data() : nullptr);
+            auto* m = e->type == QWindowSystemInterfacePrivate::Mouse
+                          ? static_cast<QWindowSystemInterfacePrivate::MouseEvent*>(e)
+                          : nullptr;
+            hook_->windowSystemInput(m && m->buttonType == QEvent::MouseButtonPress, m ? m->window.data() : nullptr);
         } else if (e->type == QWindowSystemInterfacePrivate::ActivatedWindow) {
             hook_->windowSystemActivated(static_cast<QWindowSystemInterfacePrivate::ActivatedWindowEvent*>(e)->activated);
         }
@@ -103,8 +103,11 @@ void InstallInputHook(InputHook* hook) {
     if (installed || !hook) return;
     installed = new Handler(hook);
     QWindowSystemInterfacePrivate::installWindowSystemEventHandler(installed);
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        QCoreApplication::instance()->installNativeEventFilter(new OrphanKeys);
+    static OrphanKeys* orphans = nullptr;
+    if (!orphans && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        orphans = new OrphanKeys;
+        QCoreApplication::instance()->installNativeEventFilter(orphans);
+    }
 }
 
 void DeliverKey(const RawKey& k, QWindow* target) {
@@ -131,6 +134,18 @@ bool InputMethodTakes(const RawKey& k) {
                 k.autoRepeat, k.count);
     e.setTimestamp(k.timestamp);
     return im->filterEvent(&e);
+}
+
+void GiveKeyboard(QWindow* window) {
+    if (!window || !window->handle() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    QPlatformNativeInterface* ni = QGuiApplication::platformNativeInterface();
+    auto* connection = ni ? static_cast<xcb_connection_t*>(ni->nativeResourceForIntegration("connection")) : nullptr;
+    if (!connection) return;
+    // The time of the event being handled: the key that closes the box.
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const auto time = xcb_timestamp_t(quintptr(ni->nativeResourceForScreen("apptime", screen)));
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()), time);
+    xcb_flush(connection);
 }
 
 unsigned long InputClockNow() {
