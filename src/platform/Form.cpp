@@ -18,6 +18,7 @@
 #include "platform/KeyCommands.h"
 #include "platform/KeyDrive.h"
 #include "platform/prompts/PromptKeys.h"
+#include "platform/prompts/QtInternals.h"
 #include "platform/Screen.h"
 
 namespace platform {
@@ -100,6 +101,15 @@ Form* topmostUsable() {
     for (auto it = g_zorder.rbegin(); it != g_zorder.rend(); ++it)
         if ((*it)->IsLoaded() && (*it)->Visible() && (*it)->Enabled()) return *it;
     return nullptr;
+}
+
+// The window about to go hands the window system's keyboard to the window
+// that becomes active after it, so that under X a key typed on at once
+// after the one that closed it does not fall between the two.
+void handKeyboardOn(Form* going) {
+    if (!going->hasWidget() || QGuiApplication::focusWindow() != going->widget()->windowHandle()) return;
+    Form* next = topmostUsable();
+    if (next && next != going && next->hasWidget()) qtinternals::GiveKeyboard(next->widget()->windowHandle());
 }
 
 void activateTopmost() {
@@ -637,6 +647,7 @@ void Form::SetVisible(bool on) {
     }
     if (!visible_) return;
     visible_ = false;
+    handKeyboardOn(this);
     if (widget_) widget_->hide();
     removeFromZOrder(this);
     if (g_active == this) {
@@ -888,6 +899,7 @@ bool Form::unloadNow(int mode) {
     removeFromZOrder(this);
     if (g_pending == this) g_pending = nullptr;
     visible_ = false;
+    handKeyboardOn(this);
     if (widget_) widget_->hide();
     if (g_active == this) {
         g_active = nullptr;

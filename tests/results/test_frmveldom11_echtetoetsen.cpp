@@ -293,8 +293,8 @@ private slots:
     }
 
     // The Save-as dialog closed by Enter gives the keyboard back to the
-    // main window at once: Alt+N typed straight after it opens the names
-    // editor, as a click would.
+    // main window at once: Alt+N pressed straight after it, with no pause,
+    // opens the names editor, as a click would.
     void theWindowThatComesBackTakesTheFirstKeys() {
         if (!InDezeRun(11)) QSKIP("English: in the English run");
         testsupport::TempHome home;
@@ -304,8 +304,9 @@ private slots:
         QVERIFY(x_->Toets("alt+e"));
         QVERIFY2(kind.WachtOp("SHOWN frmVeldom02", 10000), qPrintable(kind.Uitvoer()));
         QTest::qWait(kLeestijd);
-        QVERIFY(x_->Typ("avond\n", 40));
-        QVERIFY(x_->Toets("alt+n"));
+        QVERIFY(x_->Typ("avond", 40));
+        // Enter closes Save-as, and Alt+N goes down in the same instant.
+        QVERIFY(x_->NaCommando("Return", 0, QStringList{"alt+n"}, 30));
         QVERIFY2(kind.WachtOp("SHOWN frmVeldom04", 10000), qPrintable(kind.Uitvoer()));
         Beeindig(kind);
     }
