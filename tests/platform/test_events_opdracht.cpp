@@ -114,6 +114,13 @@ private:
     bool klaar_ = false;
 };
 
+// Shows the window with the keyboard in txtA.
+void Toon(OpdrachtForm& f) {
+    f.Show();
+    f.txtA.widget()->setFocus();
+    DoEvents();
+}
+
 void Opruimen(Form& f) {
     Unload(f);
     DoEvents();
@@ -133,9 +140,7 @@ private slots:
     // after a pressed look, "n" and "x" would type into the box.
     void anAccessKeyClicksBeforeTheNextKey() {
         OpdrachtForm f;
-        f.Show();
-        f.txtA.widget()->setFocus();
-        DoEvents();
+        Toon(f);
         QWindow* w = VensterVan(f);
         Letter(w, 'v', Qt::AltModifier);
         Letters(w, "nx");
@@ -156,9 +161,7 @@ private slots:
     void theKeysAfterAnAnswerGoOnWhereTheTypingResumes() {
         QFETCH(Qt::KeyboardModifiers, mods);
         OpdrachtForm f;
-        f.Show();
-        f.txtA.widget()->setFocus();
-        DoEvents();
+        Toon(f);
         Lezer lezer([mods](QWindow* vraag) {
             Letter(vraag, 'n', mods);
             Letters(vraag, "kl");
@@ -175,9 +178,7 @@ private slots:
     // moved to, not each back to the first box.
     void heldKeysFollowAHeldTab() {
         OpdrachtForm f;
-        f.Show();
-        f.txtA.widget()->setFocus();
-        DoEvents();
+        Toon(f);
         Lezer lezer([](QWindow* vraag) { Letter(vraag, 'n'); });
         QWindow* w = VensterVan(f);
         Letters(w, "qab");
@@ -195,9 +196,7 @@ private slots:
     // go where it leads: the question its button asks gets them.
     void heldKeysFollowAHeldAccessKey() {
         OpdrachtForm f;
-        f.Show();
-        f.txtA.widget()->setFocus();
-        DoEvents();
+        Toon(f);
         Lezer lezer([](QWindow* vraag) { Letter(vraag, 'n'); });
         QWindow* w = VensterVan(f);
         Letters(w, "qab");
@@ -273,9 +272,7 @@ private slots:
     void escRepeatsNeverReachTheWindowBehind() {
         QFETCH(bool, paren);
         OpdrachtForm f;
-        f.Show();
-        f.txtA.widget()->setFocus();
-        DoEvents();
+        Toon(f);
         QWindow* w = VensterVan(f);
         ulong t = 0;
         QTimer esc;
