@@ -107,9 +107,9 @@ Form* topmostUsable() {
 // that becomes active after it, so that under X a key typed on at once
 // after the one that closed it does not fall between the two.
 void handKeyboardOn(Form* going) {
-    if (!going->hasWidget() || QGuiApplication::focusWindow() != going->widget()->windowHandle()) return;
     Form* next = topmostUsable();
-    if (next && next != going && next->hasWidget()) qtinternals::GiveKeyboard(next->widget()->windowHandle());
+    if (going->hasWidget() && next && next != going && next->hasWidget())
+        qtinternals::GiveKeyboard(going->widget()->windowHandle(), next->widget()->windowHandle());
 }
 
 void activateTopmost() {
@@ -372,10 +372,7 @@ bool Form::routeKeyPress(Control* c, QObject* target, QKeyEvent* e) {
         cancelButton_->Click();
         return true;
     }
-    if (code) {
-        if (keyPreview_) Form_KeyDown(code, shift);
-        if (code && !unloaded_) c->fireKeyDown(code, shift);
-    }
+    fireKeyDown(c, code, shift);
     if (unloaded_) return true;
     int ascii = KeyAsciiFromEvent(e);
     if (ascii) {
@@ -403,6 +400,12 @@ bool Form::routeKeyPress(Control* c, QObject* target, QKeyEvent* e) {
     return originalCode != 0 && code == 0;
 }
 
+void Form::fireKeyDown(Control* c, int& code, int shift) {
+    if (!code) return;
+    if (!c || keyPreview_) Form_KeyDown(code, shift);
+    if (c && code && !unloaded_) c->fireKeyDown(code, shift);
+}
+
 bool Form::altChordDown(QWidget* receiver, QKeyEvent* e) {
     if (unloaded_) return true;
     Control* c = nullptr;
@@ -413,12 +416,7 @@ bool Form::altChordDown(QWidget* receiver, QKeyEvent* e) {
     const int originalCode = code;
     const int shift = ShiftFromQt(int(e->modifiers()));
     const int promptsBefore = PromptsOpened();
-    if (!c) {
-        if (code) Form_KeyDown(code, shift);
-    } else if (code) {
-        if (keyPreview_) Form_KeyDown(code, shift);
-        if (code && !unloaded_) c->fireKeyDown(code, shift);
-    }
+    fireKeyDown(c, code, shift);
     return code != originalCode || PromptsOpened() != promptsBefore || unloaded_;
 }
 
@@ -450,7 +448,7 @@ bool Form::formKeyPress(QKeyEvent* e) {
         cancelButton_->Click();
         return true;
     }
-    if (code) Form_KeyDown(code, shift);
+    fireKeyDown(nullptr, code, shift);
     int ascii = KeyAsciiFromEvent(e);
     if (ascii && !unloaded_) Form_KeyPress(ascii);
     return true;

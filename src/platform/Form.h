@@ -223,6 +223,9 @@ private:
     // Key routing of a control's widget: true when the key was used up.
     bool routeKeyPress(Control* c, QObject* target, QKeyEvent* e);
     bool routeKeyRelease(Control* c, QKeyEvent* e);
+    // KeyDown for a key of control c (the window's own handler first when
+    // it previews keys), or of the window itself when c is nullptr.
+    void fireKeyDown(Control* c, int& code, int shift);
     // An Alt chord that no access key took, for `receiver` (a control's
     // widget, or the window itself): the window's KeyDown handlers see it.
     // True when one of them used it (took the key, or asked something).

@@ -59,8 +59,11 @@ bool EchteX::Start(QString* fout) {
     }
     display_ = QStringLiteral(":%1").arg(nummer);
     QProcess* wm = begin("openbox", {"--sm-disable"}, QProcess::MergedChannels);
-    // The window manager is there once it has named itself on the root window.
-    while (klok.elapsed() < 15000 && wm->state() != QProcess::NotRunning) {
+    // The window manager is there once it has named itself on the root
+    // window. On a busy machine (the whole suite at once) that can take a
+    // while, so it has a time limit of its own.
+    klok.restart();
+    while (klok.elapsed() < 30000 && wm->state() != QProcess::NotRunning) {
         QProcess prop;
         prop.setProcessEnvironment(Omgeving());
         prop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
@@ -68,7 +71,9 @@ bool EchteX::Start(QString* fout) {
         if (prop.readAllStandardOutput().contains("window id")) return true;
         QThread::msleep(50);
     }
-    *fout = "openbox did not start: " + QString::fromLocal8Bit(wm->readAll());
+    *fout = QStringLiteral("openbox did not start (%1): ")
+                .arg(wm->state() == QProcess::NotRunning ? "it ended" : "not there after 30 s") +
+            QString::fromLocal8Bit(wm->readAll());
     return false;
 }
 

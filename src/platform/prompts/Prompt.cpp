@@ -135,10 +135,8 @@ void prepareFileDialog(QFileDialog& dlg) {
 }  // namespace
 
 void HandKeyboardBack(QWidget& dialog) {
-    QWindow* own = dialog.windowHandle();
     QWidget* behind = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
-    if (!own || QGuiApplication::focusWindow() != own || !behind || !behind->isVisible()) return;
-    qtinternals::GiveKeyboard(behind->windowHandle());
+    if (behind && behind->isVisible()) qtinternals::GiveKeyboard(dialog.windowHandle(), behind->windowHandle());
 }
 
 int ExecPrompt(QDialog& dialog) {

@@ -136,8 +136,10 @@ bool InputMethodTakes(const RawKey& k) {
     return im->filterEvent(&e);
 }
 
-void GiveKeyboard(QWindow* window) {
-    if (!window || !window->handle() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+void GiveKeyboard(QWindow* from, QWindow* window) {
+    if (!from || QGuiApplication::focusWindow() != from || !window || !window->handle() ||
+        QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
     QPlatformNativeInterface* ni = QGuiApplication::platformNativeInterface();
     auto* connection = ni ? static_cast<xcb_connection_t*>(ni->nativeResourceForIntegration("connection")) : nullptr;
     if (!connection) return;

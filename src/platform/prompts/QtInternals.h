@@ -73,12 +73,12 @@ bool InputMethodTakes(const RawKey& key);
 // Now, on the clock the window system stamps its key events with.
 unsigned long InputClockNow();
 
-// Gives the window system's keyboard to `window` now, ahead of a window of
-// the program's that is about to go: under X the server drops the keys
-// typed while no window has the keyboard, and the window manager hands it
-// on only once the other window has gone. Elsewhere the window system
-// hands it on itself, and this does nothing.
-void GiveKeyboard(QWindow* window);
+// Gives the window system's keyboard to `to` now, when `from` has it and is
+// about to go: under X the server drops the keys typed while no window has
+// the keyboard, and the window manager hands it on only once `from` has
+// gone. Elsewhere the window system hands it on itself, and this does
+// nothing.
+void GiveKeyboard(QWindow* from, QWindow* to);
 
 // Puts a key at the end of the window system's queue, as the window system
 // hands one to Qt: it is handled once pending events run, after every key
