@@ -58,22 +58,29 @@ bool EchteX::Start(QString* fout) {
         return false;
     }
     display_ = QStringLiteral(":%1").arg(nummer);
-    QProcess* wm = begin("openbox", {"--sm-disable"}, QProcess::MergedChannels);
     // The window manager is there once it has named itself on the root
-    // window. On a busy machine (the whole suite at once) that can take a
-    // while, so it has a time limit of its own.
-    klok.restart();
-    while (klok.elapsed() < 30000 && wm->state() != QProcess::NotRunning) {
-        QProcess prop;
-        prop.setProcessEnvironment(Omgeving());
-        prop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
-        prop.waitForFinished(5000);
-        if (prop.readAllStandardOutput().contains("window id")) return true;
-        QThread::msleep(50);
+    // window. On a busy machine (the whole suite at once) one that has not
+    // done so in 15 s is stopped and started once more.
+    QString waarom;
+    for (int poging = 1; poging <= 2; ++poging) {
+        QProcess* wm = begin("openbox", {"--sm-disable"}, QProcess::MergedChannels);
+        klok.restart();
+        while (klok.elapsed() < 15000 && wm->state() != QProcess::NotRunning) {
+            QProcess prop;
+            prop.setProcessEnvironment(Omgeving());
+            prop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+            prop.waitForFinished(5000);
+            if (prop.readAllStandardOutput().contains("window id")) return true;
+            QThread::msleep(50);
+        }
+        waarom += QStringLiteral(" attempt %1: %2 %3;")
+                      .arg(poging)
+                      .arg(wm->state() == QProcess::NotRunning ? "it ended" : "not there after 15 s")
+                      .arg(QString::fromLocal8Bit(wm->readAll()).trimmed());
+        wm->kill();
+        wm->waitForFinished(3000);
     }
-    *fout = QStringLiteral("openbox did not start (%1): ")
-                .arg(wm->state() == QProcess::NotRunning ? "it ended" : "not there after 30 s") +
-            QString::fromLocal8Bit(wm->readAll());
+    *fout = "openbox did not start:" + waarom;
     return false;
 }
 
